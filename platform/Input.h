@@ -1,0 +1,43 @@
+// Input.h -- TDXInput: the polled input states the game flies with (four directions and
+// buttons 1 to 32), fed by held keys through bindings, and by a joystick or game pad.
+#pragma once
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+enum TDXInputState : int {
+    isUp = 0,
+    isDown,
+    isLeft,
+    isRight,
+    isButton1,  // isButton1 + n - 1 for button n (1..32)
+    isStateCount = isButton1 + 32,
+};
+using TDXInputStates = std::bitset<isStateCount>;
+
+class TDXInput {
+public:
+    TDXInput();
+    ~TDXInput();
+
+    // Keys (virtual-key codes) bound to each state; a state is held while any is.
+    std::vector<uint16_t> KeyBindings[isStateCount];
+    bool KeyboardEnabled = true;
+    bool JoystickEnabled = true;
+    // Joystick axes are read on a -Range..Range scale; within DeadZone of centre is rest.
+    int JoystickRange = 1000;
+    int JoystickDeadZone = 50;
+
+    // Refreshes States from held keys and the first game pad / joystick. Reads nothing
+    // (all states clear) while the application is inactive.
+    void Update();
+    TDXInputStates States;
+
+    // Right-stick turning of a game pad since the last Update, in the same units as
+    // mouse pixels, for the game's steering (0 without a pad).
+    float LookX = 0, LookY = 0;
+
+    // Tests: hold or release a key as if pressed, without a window system.
+    static void SetKeyHeld(uint16_t key, bool held);
+    static bool KeyHeld(uint16_t key);
+};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kelvaro needs to build, run and test, skipping what is
+# already there so a warm machine stays fast. Run as root (or with sudo available).
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build pkg-config git
+  # game libraries
+  libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libjpeg-dev libpng-dev zlib1g-dev
+  libfreetype-dev libfontconfig-dev fonts-liberation
+  # tests, benchmarks, fuzzing
+  libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
+  # a display for GL tests on machines without one, and install checks
+  xvfb xauth desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,2 @@
+// TestSupport.cpp -- shared fixtures for the test suites.
+#include "support/TestSupport.h"
