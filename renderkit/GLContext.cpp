@@ -119,7 +119,7 @@ void ChangeGLResolution(TForm* Form, int Width, int Height, int Bits) {
     RequestDisplayMode(Width, Height, Bits);
     if (!Form) return;
     Form->SetClientSize(Width, Height);
-    ResizeGLViewport(Form->DrawableWidth(), Form->DrawableHeight(), 1); // see CreateGLFullScreen
+    FitFullScreenViewport(Form);
     Form->Show();
 }
 
