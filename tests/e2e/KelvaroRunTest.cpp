@@ -18,12 +18,9 @@ class KelvaroRunTest : public ::testing::TestWithParam<TRunCase> {};
 } // namespace
 
 TEST_P(KelvaroRunTest, RunsFramesAndExitsWithZero) {
-    // timeout keeps a hung program from hanging the suite. Under the sanitizers, Mesa's
-    // software driver leaks a little and is unloaded before the leak check, which the
-    // suppressions then match only with the slow unwinder.
+    // timeout keeps a hung program from hanging the suite.
     const std::string command =
-        std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:fast_unwind_on_malloc=0\" timeout 60 ") +
-        KELVARO_BIN_DIR + "/kelvaro " + GetParam().Options;
+        std::string("timeout 60 ") + KELVARO_BIN_DIR + "/kelvaro " + GetParam().Options;
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
     EXPECT_EQ(WEXITSTATUS(status), 0) << command;

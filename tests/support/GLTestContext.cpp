@@ -2,9 +2,6 @@
 #include "support/GLTestContext.h"
 
 #include <GL/gl.h>
-#include <dlfcn.h>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,21 +10,7 @@
 #include "platform/MessageBox.h"
 #include "renderkit/GLContext.h"
 
-#ifndef MESA_SOFTWARE_DRIVER
-#define MESA_SOFTWARE_DRIVER "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"
-#endif
-
 TApplication& TestApplication() {
-    // Mesa's software driver leaks a little and is unloaded before the leak check runs,
-    // so its frames lose their module name and tests/lsan.supp cannot match them.
-    // Pinned, it keeps its name (the handle is never closed on purpose).
-    static void* const pinnedDriver = dlopen(MESA_SOFTWARE_DRIVER, RTLD_LAZY | RTLD_NODELETE);
-    (void)pinnedDriver;
-    // Tests run side by side on one display and take the focus from each other; a
-    // full-screen window must not minimize when that happens (SDL reads its hints from
-    // the environment).
-    static const bool keepFullScreen = setenv("SDL_VIDEO_MINIMIZE_ON_FOCUS_LOSS", "0", 0) == 0;
-    (void)keepFullScreen;
     static TApplication application;
     static bool configured = false;
     if (!configured) {
