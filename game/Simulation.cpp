@@ -10,7 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "renderkit/Collision.h"
-#include "world/World3D.h"
+#include "world/FaceQueries.h"
+#include "world/T3DWorld.h"
 
 namespace {
 
@@ -299,14 +300,13 @@ float BaseScan(TGameState& Game, const TVector3& P) {
     float nearest = NoBuildingDistance;
     if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty())
         return nearest;
-    const T3DObject& building = *Game.BaseWorld->FObjects[0];
+    const T3DObject& building = Game.BaseWorld->FObjects[0];
     const TVector3 p = {P.x * ModelUnitsPerWorldUnit, P.y * ModelUnitsPerWorldUnit,
                         P.z * ModelUnitsPerWorldUnit};
     for (int j = 0; j < int(building.FFaceCount); ++j) {
-        if (building.FFaces[j]->FCount < 3)
+        if (building.FFaces[size_t(j)].FCount < 3)
             continue;
-        TVector3 c;
-        ClosestPointOnFace(building, j, p, c);
+        const TVector3 c = ClosestPointOnFace(building, j, p);
         const float d = VectorLength(float(c.x / double(ModelUnitsPerWorldUnit) - P.x),
                                      float(c.y / double(ModelUnitsPerWorldUnit) - P.y),
                                      float(c.z / double(ModelUnitsPerWorldUnit) - P.z));
