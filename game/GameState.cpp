@@ -9,4 +9,6 @@ TGameState::~TGameState() = default;
 TGameState::TGameState(TGameState&&) noexcept = default;
 TGameState& TGameState::operator=(TGameState&&) noexcept = default;
 
-void TGameState::Reset() { *this = TGameState(); }
+void TGameState::Reset() {
+    *this = TGameState();
+}

@@ -28,7 +28,7 @@ struct THighScore {
     // Bytes after the length are kept as they are (a shortened name leaves its old
     // characters behind, and they go back to the file unchanged).
     uint8_t Name[1 + MaxNameLength] = {};
-    uint8_t Spare[3] = {};  // not interpreted; written back as held
+    uint8_t Spare[3] = {}; // not interpreted; written back as held
     uint32_t Score = 0;
 };
 
@@ -39,23 +39,23 @@ constexpr int HighScoreCount = 10;
 struct TPlayer {
     TVector3 Position;
     TVector3 Velocity;
-    TVector3 PrevPosition;  // Position at the start of the current tick
-    float YawRate = 0;      // about the craft's own y axis
-    float PitchRate = 0;    // about its own x axis
-    float RollRate = 0;     // about its own z axis
-    float Energy = 0;       // laser energy, 100 when full
+    TVector3 PrevPosition; // Position at the start of the current tick
+    float YawRate = 0;     // about the craft's own y axis
+    float PitchRate = 0;   // about its own x axis
+    float RollRate = 0;    // about its own z axis
+    float Energy = 0;      // laser energy, 100 when full
     // Rows 0, 1, 2: the craft's own x axis, y axis (up) and z axis (forward) in world
     // coordinates; row 3 is (0, 0, 0, 1).
     TMatrix4 Orientation;
-    uint32_t CraftList = 0;  // GL display list of the craft model
-    bool Firing = false;     // the laser fired in this tick
+    uint32_t CraftList = 0; // GL display list of the craft model
+    bool Firing = false;    // the laser fired in this tick
 };
 
 struct TFly {
     TVector3 Position;
-    TVector3 Velocity;  // world units per second
+    TVector3 Velocity; // world units per second
     TVector3 PrevPosition;
-    float Health = 0;  // 80 to 119 at spawn; dies at 0 or below
+    float Health = 0; // 80 to 119 at spawn; dies at 0 or below
     TVector3 Target;
     float Heading = 0;      // direction of travel in the x-z plane, degrees in [0, 360)
     uint32_t WaitTicks = 0; // ticks to rest before the next target
@@ -97,32 +97,32 @@ struct TGameState {
     // Back to the values before FormCreate: what a fresh run starts from.
     void Reset();
 
-    std::string ExeDir;  // the program's folder, ending in '/'
+    std::string ExeDir; // the program's folder, ending in '/'
 
     // Screens and fades. The overlay is black with opacity FadeAlpha.
     TGameScreen GameScreen = gsPlay;
-    bool FadeIn = false;   // the overlay is fading away
-    bool FadeOut = false;  // the overlay is fading in; the screen changes when it is opaque
+    bool FadeIn = false;  // the overlay is fading away
+    bool FadeOut = false; // the overlay is fading in; the screen changes when it is opaque
     float FadeAlpha = 0;
 
     int32_t MenuIndex = 0;
 
     // Settings ("peli.ini").
-    int32_t Resolution = 2;         // display mode index 0 to 3
-    int32_t AppliedResolution = 2;  // index last given to the display
+    int32_t Resolution = 2;        // display mode index 0 to 3
+    int32_t AppliedResolution = 2; // index last given to the display
     bool InvMouse = false;
     std::unique_ptr<TIniFile> IniFile;
 
     // High scores ("score.dat"), best first.
     THighScore HighScores[HighScoreCount];
-    int32_t EditIndex = -1;  // row whose name is being typed; -1 = none
+    int32_t EditIndex = -1; // row whose name is being typed; -1 = none
     // False when an unreadable "score.dat" could not be moved aside: saving would
     // then overwrite the player's old table.
     bool SaveHighScoresAllowed = true;
 
     // Intro ("intro.txt").
     std::vector<std::string> IntroLines;
-    float IntroScroll = 0;  // in lines
+    float IntroScroll = 0; // in lines
 
     // The base building: display-list source and collision geometry (model units).
     std::unique_ptr<TWorld3D> BaseWorld;
@@ -137,16 +137,16 @@ struct TGameState {
 
     // Play.
     TPlayer Player;
-    bool MouseFire = false;  // a mouse button is held
+    bool MouseFire = false; // a mouse button is held
     TFly Flies[FlySlots];
     int32_t FlyCount = 0;
     TSmoke Smokes[SmokeSlots];
     int32_t SmokeCount = 0;
     TVector3 SpawnPoints[SpawnPointSlots];
     int32_t SpawnPointCount = 0;
-    TVector3 NearestPoint;  // model units: nearest building point of the last base scan
+    TVector3 NearestPoint; // model units: nearest building point of the last base scan
     uint32_t Score = 0;
-    uint32_t EndTime = 0;  // GetTickCount value at which the game ends
+    uint32_t EndTime = 0; // GetTickCount value at which the game ends
 
     // Pointer position of the previous mouse-move event.
     int32_t LastMouseX = 0;

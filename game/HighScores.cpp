@@ -44,8 +44,7 @@ std::vector<uint8_t> HighScoresToBytes(const THighScore (&Table)[HighScoreCount]
 }
 
 bool HighScoresFromBytes(const std::vector<uint8_t>& Bytes, THighScore (&Table)[HighScoreCount]) {
-    if (Bytes.size() < size_t(HighScoreFileSize))
-        return false;
+    if (Bytes.size() < size_t(HighScoreFileSize)) return false;
     for (int i = 0; i < HighScoreCount; ++i) {
         const uint8_t* record = Bytes.data() + i * HighScoreRecordSize;
         std::memcpy(Table[i].Name, record + NameOffset, sizeof Table[i].Name);
@@ -67,16 +66,15 @@ THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighS
     try {
         bytes = ReadFileBytes(Path);
     } catch (const EFileError&) {
-        bytes.clear();  // unreadable: treated like a short file below
+        bytes.clear(); // unreadable: treated like a short file below
     }
-    if (HighScoresFromBytes(bytes, Table))
-        return THighScoreLoad::Loaded;
+    if (HighScoresFromBytes(bytes, Table)) return THighScoreLoad::Loaded;
     // A damaged table is the player's only copy: move it aside so that the save at
     // exit does not overwrite it, and play on with the default table.
     DefaultHighScores(Table);
     const std::string aside = Path + ".bad";
     return std::rename(Path.c_str(), aside.c_str()) == 0 ? THighScoreLoad::KeptAside
-                                                          : THighScoreLoad::CouldNotMove;
+                                                         : THighScoreLoad::CouldNotMove;
 }
 
 void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]) {
@@ -88,8 +86,7 @@ void EnterScore(TGameState& Game, uint32_t S) {
     // it beats while each of those moves down one row.
     for (int i = HighScoreCount - 1; i >= 0; --i) {
         if (S > Game.HighScores[i].Score) {
-            if (i < HighScoreCount - 1)
-                Game.HighScores[i + 1] = Game.HighScores[i];
+            if (i < HighScoreCount - 1) Game.HighScores[i + 1] = Game.HighScores[i];
             SetName(Game.HighScores[i], DefaultEntryName);
             Game.HighScores[i].Score = S;
             Game.EditIndex = i;
@@ -97,7 +94,9 @@ void EnterScore(TGameState& Game, uint32_t S) {
     }
 }
 
-int NameLength(const THighScore& Entry) { return std::min<int>(Entry.Name[0], MaxNameLength); }
+int NameLength(const THighScore& Entry) {
+    return std::min<int>(Entry.Name[0], MaxNameLength);
+}
 
 std::string NameOf(const THighScore& Entry) {
     return std::string(reinterpret_cast<const char*>(Entry.Name + 1), size_t(NameLength(Entry)));
@@ -111,8 +110,7 @@ void SetName(THighScore& Entry, const std::string& Name) {
 
 bool AppendNameChar(THighScore& Entry, uint8_t C) {
     const int length = NameLength(Entry);
-    if (length >= MaxNameLength)
-        return false;
+    if (length >= MaxNameLength) return false;
     Entry.Name[1 + length] = C;
     Entry.Name[0] = uint8_t(length + 1);
     return true;
@@ -120,6 +118,5 @@ bool AppendNameChar(THighScore& Entry, uint8_t C) {
 
 void DropNameChar(THighScore& Entry) {
     const int length = NameLength(Entry);
-    if (length > 0)
-        Entry.Name[0] = uint8_t(length - 1);
+    if (length > 0) Entry.Name[0] = uint8_t(length - 1);
 }

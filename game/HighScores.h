@@ -9,7 +9,7 @@
 #include "game/GameState.h"
 
 constexpr int HighScoreRecordSize = 24;
-constexpr int HighScoreFileSize = HighScoreCount * HighScoreRecordSize;  // 240 bytes
+constexpr int HighScoreFileSize = HighScoreCount * HighScoreRecordSize; // 240 bytes
 
 // The name a new entry carries until the player types over it.
 extern const char* const DefaultEntryName;
@@ -24,10 +24,10 @@ std::vector<uint8_t> HighScoresToBytes(const THighScore (&Table)[HighScoreCount]
 bool HighScoresFromBytes(const std::vector<uint8_t>& Bytes, THighScore (&Table)[HighScoreCount]);
 
 enum class THighScoreLoad {
-    Loaded,        // read from the file
-    Missing,       // no file: the default table
-    KeptAside,     // too short or unreadable: default table, the file renamed to Path + ".bad"
-    CouldNotMove,  // too short or unreadable, and it could not be renamed either
+    Loaded,       // read from the file
+    Missing,      // no file: the default table
+    KeptAside,    // too short or unreadable: default table, the file renamed to Path + ".bad"
+    CouldNotMove, // too short or unreadable, and it could not be renamed either
 };
 // Fills Table from Path, or with the default table when the file is missing or bad.
 THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount]);

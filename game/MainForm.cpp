@@ -34,9 +34,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 
     // Components in form order: each hook on the application's window is registered as
     // its component is made.
-    Ombrix = std::make_unique<TOmbrix>(this);
-    Ombrix->SetParent(this);
+    Ombrix = std::make_unique<TOmbrix>(this); // placed on this form by its owner
     Ombrix->Align = TAlign::alClient;
+    Ombrix->SetBounds(0, 0, Width(), Height()); // as designed: filling the client area
     Ombrix->AutoInitialize = true;
     Ombrix->Bits = DisplayBits;
     Ombrix->Collisions = false;
@@ -112,8 +112,7 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
     DXInput->Update();
     Ombrix->ClearScreen();
     const bool view = Ombrix->Initialized();
-    if (view)
-        glLoadIdentity();
+    if (view) glLoadIdentity();
     FadeStep(Game, *this);
     switch (Game.GameScreen) {
     case gsPlay:
@@ -130,8 +129,7 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         DrawStats();
         break;
     }
-    if (view && (Game.FadeIn || Game.FadeOut))
-        DrawFadeOverlay();
+    if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay();
     Ombrix->SwapScreen();
 }
 
@@ -143,20 +141,23 @@ void TMainForm::DrawFadeOverlay() {
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    glCallList(Game.QuadList);  // spans -1 to 1 in x and y: covers the view at z = -1
+    glCallList(Game.QuadList); // spans -1 to 1 in x and y: covers the view at z = -1
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
 }
 
-void TMainForm::GameLoop(float Lag) { ::GameLoop(Game, DXInput->States, Lag); }
+void TMainForm::GameLoop(float Lag) {
+    ::GameLoop(Game, DXInput->States, Lag);
+}
 
 void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     ::FormKeyDown(Game, Key, Shift);
 }
 
+// This one runs in full screen, where the hidden view keeps its windowed size while the
+// form covers the display mode: the pointer wraps at the edges of the form, the screen.
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
-    if (MouseMoveRule(Game, X, Y, Ombrix->Width(), Ombrix->Height(), FormWrapMargins))
-        SetCursorPos(X, Y);
+    if (MouseMoveRule(Game, X, Y, Width(), Height(), FormWrapMargins)) SetCursorPos(X, Y);
 }
 
 void TMainForm::OmbrixMouseMove(TObject*, float X, float Y, float, float) {
@@ -184,4 +185,6 @@ void TMainForm::ChangeDisplayMode(int Width, int Height) {
     ChangeGLResolution(this, Width, Height, DisplayBits);
 }
 
-void TMainForm::CloseMainForm() { Close(); }
+void TMainForm::CloseMainForm() {
+    Close();
+}

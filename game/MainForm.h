@@ -33,8 +33,8 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void FormMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, int MouseX,
-                        int MouseY, bool& Handled);
+    void FormMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, int MouseX, int MouseY,
+                        bool& Handled);
     // Component events.
     void OmbrixInitialize(TObject* Sender);
     void OmbrixMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -95,6 +95,6 @@ void NewGame(TGameState& Game, TGameHost& Host) {
     Game.FlyCount = 0;
     for (int i = 0; i < StartFlyCount; ++i)
         SpawnFly(Game);
-    Game.EndTime = GetTickCount() + GameDurationMs;  // wraps like the counter itself
+    Game.EndTime = GetTickCount() + GameDurationMs; // wraps like the counter itself
     Game.Score = 0;
 }

@@ -16,8 +16,7 @@ namespace {
 
 bool ReadNumber(std::istringstream& In, long& Value) {
     std::string word;
-    if (!(In >> word))
-        return false;
+    if (!(In >> word)) return false;
     size_t used = 0;
     try {
         Value = std::stol(word, &used, 10);
@@ -40,7 +39,7 @@ TScriptEvent ParseLine(const std::string& Line, const std::string& FileName, siz
         if (!ReadNumber(in, a) || a < 0 || a > 255)
             Fail(FileName, LineNo, "expected a virtual-key code 0 to 255");
         e.Key = uint16_t(a);
-        e.Action = action == "key" ? TScriptAction::Key
+        e.Action = action == "key"    ? TScriptAction::Key
                    : action == "hold" ? TScriptAction::Hold
                                       : TScriptAction::Release;
         std::string modifier;
@@ -58,8 +57,7 @@ TScriptEvent ParseLine(const std::string& Line, const std::string& FileName, siz
     } else {
         Fail(FileName, LineNo, "unknown action \"" + action + "\"");
     }
-    if (in >> word)
-        Fail(FileName, LineNo, "unexpected \"" + word + "\"");
+    if (in >> word) Fail(FileName, LineNo, "unexpected \"" + word + "\"");
     return e;
 }
 
@@ -70,12 +68,12 @@ std::vector<TScriptEvent> ParseScript(const std::string& Text, const std::string
     const std::vector<std::string> lines = SplitLines(Text);
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i].substr(0, lines[i].find('#'));
-        if (line.find_first_not_of(" \t") == std::string::npos)
-            continue;
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
         events.push_back(ParseLine(line, FileName, i + 1));
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const TScriptEvent& A, const TScriptEvent& B) { return A.Frame < B.Frame; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const TScriptEvent& A, const TScriptEvent& B) { return A.Frame < B.Frame; });
     return events;
 }
 

@@ -32,8 +32,7 @@ void ReadSettings(TGameState& Game) {
 }
 
 void WriteSettings(TGameState& Game) {
-    if (!Game.IniFile)
-        Game.IniFile = std::make_unique<TIniFile>(Game.ExeDir + SettingsFileName);
+    if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.ExeDir + SettingsFileName);
     try {
         Game.IniFile->WriteBool(SettingsSection, InvMouseKey, Game.InvMouse);
         Game.IniFile->WriteInteger(SettingsSection, ResolutionKey, Game.Resolution);
@@ -44,8 +43,7 @@ void WriteSettings(TGameState& Game) {
 }
 
 void WriteHighScores(TGameState& Game) {
-    if (!Game.SaveHighScoresAllowed)
-        return;
+    if (!Game.SaveHighScoresAllowed) return;
     try {
         SaveHighScores(Game.ExeDir + HighScoreFileName, Game.HighScores);
     } catch (const std::exception& e) {

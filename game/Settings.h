@@ -7,9 +7,9 @@
 
 #include "game/GameState.h"
 
-extern const char* const SettingsFileName;    // "peli.ini"
-extern const char* const HighScoreFileName;   // "score.dat"
-extern const char* const IntroFileName;       // "intro.txt"
+extern const char* const SettingsFileName;  // "peli.ini"
+extern const char* const HighScoreFileName; // "score.dat"
+extern const char* const IntroFileName;     // "intro.txt"
 
 // Every display mode is asked for at 16 bits per pixel.
 constexpr int DisplayBits = 16;

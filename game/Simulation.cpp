@@ -18,7 +18,7 @@ namespace {
 // Per-tick constants (not scaled by Lag).
 constexpr double SpawnChance = 0.01;
 constexpr double CraftDamping = 0.995;
-constexpr double Gravity = 0.001;          // world units per second, per tick
+constexpr double Gravity = 0.001; // world units per second, per tick
 constexpr double TurnDamping = 0.8;
 constexpr double EnergyRefill = 0.3;
 constexpr double EnergyCost = 1.0;
@@ -26,7 +26,7 @@ constexpr float FullEnergy = 100.0f;
 constexpr double FlyDamping = 0.98;
 constexpr double FlySteering = 0.05;
 constexpr double LandingChance = 0.02;
-constexpr double ChaseChance = 0.3;        // a new target is the craft's position
+constexpr double ChaseChance = 0.3; // a new target is the craft's position
 
 // Thrust in world units per second per millisecond of Lag (scaled by Lag).
 constexpr double ForwardThrust = 0.1;
@@ -41,26 +41,28 @@ constexpr double SmokePerDepth = 3;
 constexpr double PointsPerDepth = 50;
 constexpr uint32_t KillPoints = 100;
 
-constexpr double MaxCraftSpeed = 6;        // world units per second
-constexpr float CraftHitDistance = 0.07f;  // world units from the building
+constexpr double MaxCraftSpeed = 6;       // world units per second
+constexpr float CraftHitDistance = 0.07f; // world units from the building
 constexpr float FlyHitDistance = 0.09f;
-constexpr double MinBounceKeep = 0.2;      // a head-on bounce keeps 20 % of the speed
+constexpr double MinBounceKeep = 0.2; // a head-on bounce keeps 20 % of the speed
 constexpr double DegreesToRadians = 0.0174532925199432;
 
 constexpr float ArrivalDistance = 0.2f;
-constexpr uint32_t ArrivalRest = 1;        // ticks (it counts down to 0, then one more)
-constexpr uint32_t LandingRestMin = 2000;  // ticks
+constexpr uint32_t ArrivalRest = 1;       // ticks (it counts down to 0, then one more)
+constexpr uint32_t LandingRestMin = 2000; // ticks
 constexpr int32_t LandingRestRange = 5000;
 
-constexpr double SmokeRise = 0.0004;       // per millisecond of Lag
-constexpr double SmokeFade = 0.0002;       // per millisecond of Lag
+constexpr double SmokeRise = 0.0004; // per millisecond of Lag
+constexpr double SmokeFade = 0.0002; // per millisecond of Lag
 constexpr double SmokeAlphaSpread = 0.2;
-constexpr float NoBuildingDistance = 100;  // the scan's answer when nothing is nearer
+constexpr float NoBuildingDistance = 100; // the scan's answer when nothing is nearer
 
 // Model files are in 1/100 world unit.
 constexpr float ModelUnitsPerWorldUnit = 100;
 
-float Length(const TVector3& V) { return VectorLength(V.x, V.y, V.z); }
+float Length(const TVector3& V) {
+    return VectorLength(V.x, V.y, V.z);
+}
 
 TVector3 Difference(const TVector3& A, const TVector3& B) {
     return {float(double(A.x) - B.x), float(double(A.y) - B.y), float(double(A.z) - B.z)};
@@ -82,10 +84,8 @@ void Steer(TPlayer& P, const TVector3& Forward, const TDXInputStates& States, fl
     const bool up = States.test(isUp);
     const bool down = States.test(isDown);
     const double thrust = up ? ForwardThrust : down ? BackwardThrust : 0;
-    if (States.test(isLeft))
-        P.RollRate = float(P.RollRate + Lag / 1000.0);
-    if (States.test(isRight))
-        P.RollRate = float(P.RollRate - Lag / 1000.0);
+    if (States.test(isLeft)) P.RollRate = float(P.RollRate + Lag / 1000.0);
+    if (States.test(isRight)) P.RollRate = float(P.RollRate - Lag / 1000.0);
     if (thrust != 0) {
         const double k = thrust / 10 * Lag;
         P.Velocity.x = float(P.Velocity.x + Forward.x * k);
@@ -107,8 +107,7 @@ void FireLaser(TGameState& Game, const TVector3& Forward) {
         TVector3 c;
         ClosestPointOnSegment(p.Position, beamEnd, fly.Position, c);
         const float depth = float(BeamRadius - Length(Difference(fly.Position, c)));
-        if (!(depth > 0))
-            continue;
+        if (!(depth > 0)) continue;
         fly.Health = float(fly.Health - DamagePerDepth * depth);
         AddSmoke(Game, c.x, c.y, c.z, float(SmokePerDepth * depth));
         fly.WaitTicks = 0;
@@ -159,8 +158,7 @@ TVector3 Scaled(const TVector3& V, double K) {
 void MoveCraft(TGameState& Game, float Lag) {
     TPlayer& p = Game.Player;
     Advance(p.Position, p.Velocity, Lag);
-    if (!(BaseScan(Game, p.Position) < CraftHitDistance))
-        return;
+    if (!(BaseScan(Game, p.Position) < CraftHitDistance)) return;
     float speed = Length(p.Velocity);
     const TVector3 n = WallNormal(Game, p.Position);
     TVector3 r;
@@ -169,8 +167,8 @@ void MoveCraft(TGameState& Game, float Lag) {
     Normalize(r);
     // A grazing bounce keeps all of the speed, a head-on one (180 degrees) a fifth.
     const double a = AngleBetweenVectors(p.Velocity.x, p.Velocity.y, p.Velocity.z, r.x, r.y, r.z);
-    speed = float(speed * (MinBounceKeep +
-                           (1 - MinBounceKeep) * std::fabs(std::cos(a * DegreesToRadians) + 1) / 2));
+    speed = float(speed * (MinBounceKeep + (1 - MinBounceKeep) *
+                                               std::fabs(std::cos(a * DegreesToRadians) + 1) / 2));
     p.Velocity = Scaled(r, speed);
 }
 
@@ -188,10 +186,8 @@ void WakeFly(TGameState& Game, TFly& F) {
 }
 
 float SteerAxis(float Velocity, float Position, float Target) {
-    if (Position < Target)
-        return float(Velocity + FlySteering);
-    if (Position > Target)
-        return float(Velocity - FlySteering);
+    if (Position < Target) return float(Velocity + FlySteering);
+    if (Position > Target) return float(Velocity - FlySteering);
     return Velocity;
 }
 
@@ -229,7 +225,7 @@ void MoveFlies(TGameState& Game, float Lag) {
         TFly& f = Game.Flies[i];
         f.PrevPosition = f.Position;
         if (!f.Moving)
-            WakeFly(Game, f);  // a fly that starts moving here moves from the next tick
+            WakeFly(Game, f); // a fly that starts moving here moves from the next tick
         else
             FlyOn(Game, f, Lag);
     }
@@ -253,7 +249,7 @@ void CheckEndOfTime(TGameState& Game) {
     // A plain unsigned comparison with the counter, as the game has always done.
     if (GetTickCount() >= Game.EndTime) {
         Game.FadeIn = false;
-        Game.FadeOut = true;  // stops GameLoop from the next tick on
+        Game.FadeOut = true; // stops GameLoop from the next tick on
         EnterScore(Game, Game.Score);
     }
 }
@@ -261,8 +257,7 @@ void CheckEndOfTime(TGameState& Game) {
 } // namespace
 
 void SpawnFly(TGameState& Game) {
-    if (Game.FlyCount >= MaxFlies)
-        return;
+    if (Game.FlyCount >= MaxFlies) return;
     Game.FlyCount += 1;
     TFly& f = Game.Flies[Game.FlyCount - 1];
     // Velocity, PrevPosition and Target stay as the slot holds them; the first tick
@@ -276,15 +271,13 @@ void SpawnFly(TGameState& Game) {
 }
 
 void RemoveFly(TGameState& Game, int32_t I) {
-    if (I < 0 || I >= Game.FlyCount)
-        return;
+    if (I < 0 || I >= Game.FlyCount) return;
     Game.Flies[I] = Game.Flies[Game.FlyCount - 1];
     Game.FlyCount -= 1;
 }
 
 void AddSmoke(TGameState& Game, float X, float Y, float Z, float A) {
-    if (Game.SmokeCount >= SmokeSlots)
-        return;
+    if (Game.SmokeCount >= SmokeSlots) return;
     Game.SmokeCount += 1;
     TSmoke& s = Game.Smokes[Game.SmokeCount - 1];
     s.Position = {X, Y, Z};
@@ -298,14 +291,12 @@ TVector3 MatrixAxis(const TMatrix4& M, int Row) {
 
 float BaseScan(TGameState& Game, const TVector3& P) {
     float nearest = NoBuildingDistance;
-    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty())
-        return nearest;
+    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return nearest;
     const T3DObject& building = Game.BaseWorld->FObjects[0];
     const TVector3 p = {P.x * ModelUnitsPerWorldUnit, P.y * ModelUnitsPerWorldUnit,
                         P.z * ModelUnitsPerWorldUnit};
     for (int j = 0; j < int(building.FFaceCount); ++j) {
-        if (building.FFaces[size_t(j)].FCount < 3)
-            continue;
+        if (building.FFaces[size_t(j)].FCount < 3) continue;
         const TVector3 c = ClosestPointOnFace(building, j, p);
         const float d = VectorLength(float(c.x / double(ModelUnitsPerWorldUnit) - P.x),
                                      float(c.y / double(ModelUnitsPerWorldUnit) - P.y),
@@ -319,20 +310,16 @@ float BaseScan(TGameState& Game, const TVector3& P) {
 }
 
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
-    if (Game.FadeIn || Game.FadeOut)
-        return;  // nothing moves during fades
-    if (Random() < SpawnChance)
-        SpawnFly(Game);
+    if (Game.FadeIn || Game.FadeOut) return; // nothing moves during fades
+    if (Random() < SpawnChance) SpawnFly(Game);
     TPlayer& p = Game.Player;
     DampCraft(p);
     const TVector3 forward = MatrixAxis(p.Orientation, 2);
     const bool fire = Game.MouseFire || States.test(isButton1);
     Steer(p, forward, States, Lag);
-    if (p.Energy < FullEnergy)
-        p.Energy = float(p.Energy + EnergyRefill);
+    if (p.Energy < FullEnergy) p.Energy = float(p.Energy + EnergyRefill);
     p.Firing = false;
-    if (fire && p.Energy > 0)
-        FireLaser(Game, forward);
+    if (fire && p.Energy > 0) FireLaser(Game, forward);
     LimitSpeed(p);
     TurnCraft(p);
     MoveCraft(Game, Lag);

@@ -40,13 +40,11 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
         if (std::strcmp(argv[i], "--windowed") == 0) {
             Options.Windowed = true;
         } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
-            if (!ReadCount(argv[++i], Options.FrameLimit))
-                return false;
+            if (!ReadCount(argv[++i], Options.FrameLimit)) return false;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
             Options.ScriptFile = argv[++i];
         } else if (std::strcmp(argv[i], "--clock-step") == 0 && hasValue) {
-            if (!ReadCount(argv[++i], Options.ClockStep))
-                return false;
+            if (!ReadCount(argv[++i], Options.ClockStep)) return false;
         } else {
             return false;
         }
@@ -72,27 +70,23 @@ int main(int argc, char** argv) {
         // The fake clock starts well away from 0 and moves only between frames, so every
         // frame after the first sees a Lag of exactly ClockStep.
         uint32_t fakeNow = 1000;
-        if (options.ClockStep > 0)
-            SetTickCountSource([&fakeNow] { return fakeNow; });
+        if (options.ClockStep > 0) SetTickCountSource([&fakeNow] { return fakeNow; });
 
         TApplication application;
         if (options.ClockStep > 0)
-            application.Pacer.Enabled = false;  // pacing by a clock that stands still would hang
+            application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
         TMainForm mainForm;
-        if (options.Windowed)
-            mainForm.Ombrix->SetFullScreen(false);
+        if (options.Windowed) mainForm.Ombrix->SetFullScreen(false);
 
         if (script || options.FrameLimit > 0 || options.ClockStep > 0) {
             uint32_t frames = 0;
             const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
             mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {
                 ++frames;
-                if (script)
-                    script->BeforeFrame(frames, mainForm);
+                if (script) script->BeforeFrame(frames, mainForm);
                 frame(Sender, Lag);
                 fakeNow += uint32_t(options.ClockStep);
-                if (long(frames) == options.FrameLimit)
-                    mainForm.Close();
+                if (long(frames) == options.FrameLimit) mainForm.Close();
             };
         }
         application.Run();

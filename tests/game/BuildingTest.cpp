@@ -82,7 +82,7 @@ TEST_F(Building, HeadOnBounceKeepsAFifthOfTheSpeed) {
     p.Position = {1, 0.1f, 2};
     p.Velocity = {0, -5, 0};
     GameLoop(Game, NoInput, 10);
-    EXPECT_EQ(p.Position.y, 0.1f);  // back where the tick started
+    EXPECT_EQ(p.Position.y, 0.1f); // back where the tick started
     EXPECT_NEAR(p.Velocity.y, (5 * 0.995 + 0.001) * 0.2, 1e-5);
     EXPECT_NEAR(p.Velocity.x, 0, 1e-6);
 }
@@ -120,7 +120,7 @@ TEST_P(FlyBounce, OffTheFloorAndSometimesLands) {
     TFly& f = Game.Flies[Game.FlyCount++];
     f = TFly();
     f.Position = {1, 0.1f, 2};
-    f.Target = {1, -5, 2};  // inside the floor: it keeps running into it
+    f.Target = {1, -5, 2}; // inside the floor: it keeps running into it
     f.Velocity = {0, -5, 3};
     f.Moving = true;
     SeedFor(land);
@@ -133,7 +133,7 @@ TEST_P(FlyBounce, OffTheFloorAndSometimesLands) {
         EXPECT_EQ(f.Velocity.y, 0.0f);
         EXPECT_GE(f.WaitTicks, 2000u);
         EXPECT_LT(f.WaitTicks, 7000u);
-        EXPECT_EQ(f.Heading, 0.0f);  // atan2(0, 0): a landed fly faces heading 0
+        EXPECT_EQ(f.Heading, 0.0f); // atan2(0, 0): a landed fly faces heading 0
     } else {
         // Mirrored, same speed: up and still along +z.
         const double speed = std::hypot(5 * 0.98 + 0.05, 3 * 0.98);

@@ -80,17 +80,15 @@ TEST_P(ResolutionStep, OnEntryTwo) {
     Key(GetParam().Key);
     EXPECT_EQ(Game.Resolution, GetParam().Expected);
     EXPECT_FALSE(Game.FadeOut);
-    EXPECT_EQ(Game.AppliedResolution, 2);  // takes effect at the next game
+    EXPECT_EQ(Game.AppliedResolution, 2); // takes effect at the next game
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ResolutionStep,
-                         ::testing::Values(TSettingKeyCase{3, VK_RIGHT, 0},
-                                           TSettingKeyCase{0, VK_LEFT, 3},
-                                           TSettingKeyCase{3, VK_RETURN, 0},
-                                           TSettingKeyCase{1, VK_RETURN, 2},
-                                           TSettingKeyCase{2, VK_LEFT, 1},
-                                           TSettingKeyCase{1, VK_RIGHT, 2},
-                                           TSettingKeyCase{1, VK_SPACE, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResolutionStep,
+    ::testing::Values(TSettingKeyCase{3, VK_RIGHT, 0}, TSettingKeyCase{0, VK_LEFT, 3},
+                      TSettingKeyCase{3, VK_RETURN, 0}, TSettingKeyCase{1, VK_RETURN, 2},
+                      TSettingKeyCase{2, VK_LEFT, 1}, TSettingKeyCase{1, VK_RIGHT, 2},
+                      TSettingKeyCase{1, VK_SPACE, 1}));
 
 TEST_F(Controls, InvertedMouseTogglesWithEnterLeftAndRight) {
     OnMenu(miInvertMouse);
@@ -134,7 +132,7 @@ TEST_F(Controls, EscapeInPlayEndsTheGameAtTheNextTickWithTheScoreEntered) {
     Game.FadeIn = false;
     Game.Score = 3700;
     Clock.Now += 1000;
-    Key(VK_RETURN);  // no effect in play
+    Key(VK_RETURN); // no effect in play
     Key(VK_SPACE);
     EXPECT_FALSE(Game.FadeOut);
     Key(VK_ESCAPE);
@@ -147,7 +145,7 @@ TEST_F(Controls, EscapeInPlayEndsTheGameAtTheNextTickWithTheScoreEntered) {
     for (int i = 0; i < 20; ++i)
         FadeStep(Game, Host);
     EXPECT_EQ(Game.GameScreen, gsStats);
-    EXPECT_EQ(Game.EditIndex, 1);  // the high-score screen lets the player name it
+    EXPECT_EQ(Game.EditIndex, 1); // the high-score screen lets the player name it
 }
 
 TEST_F(Controls, TypingANameOverPelaaja) {
@@ -159,13 +157,13 @@ TEST_F(Controls, TypingANameOverPelaaja) {
     for (int i = 0; i < 12; ++i)
         Key(VK_BACK);
     EXPECT_EQ(EditedName(), "");
-    Key('B', ssShift | ssCtrl);  // only Shift counts
+    Key('B', ssShift | ssCtrl); // only Shift counts
     EXPECT_EQ(EditedName(), "B");
     Key(VK_RETURN);
     EXPECT_EQ(Game.EditIndex, -1);
     EXPECT_EQ(NameOf(Game.HighScores[1]), "B");
     EXPECT_FALSE(Game.FadeOut);
-    Key(VK_RETURN);  // now it leaves the screen
+    Key(VK_RETURN); // now it leaves the screen
     EXPECT_TRUE(Game.FadeOut);
 }
 
@@ -184,10 +182,14 @@ TEST_F(Controls, EveryTypedCharacter) {
         TShiftState Shift;
         char Typed;
     } cases[] = {
-        {'0', 0, '0'},   {'9', 0, '9'},     {'0', ssShift, ' '},   {'1', ssShift, '!'},
-        {'2', ssShift, '"'}, {'3', ssShift, '#'}, {'4', ssShift, '$'}, {'5', ssShift, '%'},
-        {'6', ssShift, '&'}, {'7', ssShift, '\''}, {'8', ssShift, '('}, {'9', ssShift, ')'},
-        {'A', 0, 'a'},   {'Z', ssShift, 'Z'}, {VK_SPACE, 0, ' '},  {VK_SPACE, ssShift, ' '},
+        {'0', 0, '0'},         {'9', 0, '9'},
+        {'0', ssShift, ' '},   {'1', ssShift, '!'},
+        {'2', ssShift, '"'},   {'3', ssShift, '#'},
+        {'4', ssShift, '$'},   {'5', ssShift, '%'},
+        {'6', ssShift, '&'},   {'7', ssShift, '\''},
+        {'8', ssShift, '('},   {'9', ssShift, ')'},
+        {'A', 0, 'a'},         {'Z', ssShift, 'Z'},
+        {VK_SPACE, 0, ' '},    {VK_SPACE, ssShift, ' '},
         {VK_OEM_3, 0, '\xF6'}, {VK_OEM_3, ssShift, '\xD6'},
         {VK_OEM_7, 0, '\xE4'}, {VK_OEM_7, ssShift, '\xC4'},
     };
@@ -202,7 +204,8 @@ TEST_F(Controls, EveryTypedCharacter) {
 
 TEST_F(Controls, OtherKeysTypeNothingAndNamesStopAt16) {
     NamingAfterScore(5000);
-    for (uint16_t k : {VK_LEFT, VK_UP, VK_F2, VK_TAB, uint16_t(VK_NUMPAD0 + 5), uint16_t(186)})
+    for (uint16_t k : {uint16_t(VK_LEFT), uint16_t(VK_UP), uint16_t(VK_F2), uint16_t(VK_TAB),
+                       uint16_t(VK_NUMPAD0 + 5), uint16_t(186)})
         Key(k);
     EXPECT_EQ(EditedName(), "Pelaaja");
     EXPECT_EQ(Game.GameScreen, gsStats);
@@ -225,8 +228,8 @@ TEST_F(Controls, MouseTurnsTheCraftByFourTimesTheAddedRate) {
         GameLoop(Game, NoInput, 0);
     const TVector3 after = MatrixAxis(Game.Player.Orientation, 2);
     const double cosine = before.x * after.x + before.y * after.y + before.z * after.z;
-    EXPECT_NEAR(std::acos(cosine), 1.0, 1e-4);  // 0.8 + 0.64 + ... = 4 x 0.25
-    EXPECT_NEAR(after.y, 0.0, 1e-5);             // a pure yaw: the nose stays level
+    EXPECT_NEAR(std::acos(cosine), 1.0, 1e-4); // 0.8 + 0.64 + ... = 4 x 0.25
+    EXPECT_NEAR(after.y, 0.0, 1e-5);           // a pure yaw: the nose stays level
 }
 
 TEST_F(Controls, MouseDownPitchesDownUnlessInverted) {
@@ -258,8 +261,8 @@ TEST_F(Controls, PointerWrapsAtTheMarginsAndTheNextMoveCountsFromThere) {
         TWrapMargins Margins;
         int WrappedX, WrappedY;
     } cases[] = {
-        {1010, 300, FormWrapMargins, 20, 300}, {500, 10, FormWrapMargins, 500, 748},
-        {500, 760, FormWrapMargins, 500, 20},  {500, 40, OmbrixWrapMargins, 500, 718},
+        {1010, 300, FormWrapMargins, 20, 300},  {500, 10, FormWrapMargins, 500, 748},
+        {500, 760, FormWrapMargins, 500, 20},   {500, 40, OmbrixWrapMargins, 500, 718},
         {500, 720, OmbrixWrapMargins, 500, 50}, {20, 20, FormWrapMargins, 20, 20},
     };
     for (const auto& c : cases) {
@@ -291,10 +294,10 @@ TEST(KeyBindings, HeldKeysDriveTheFlyingStates) {
         uint16_t Key;
         TDXInputState State;
     } cases[] = {
-        {'W', isUp},     {VK_UP, isUp},       {uint16_t(VK_NUMPAD0 + 8), isUp},
-        {'S', isDown},   {VK_DOWN, isDown},   {uint16_t(VK_NUMPAD0 + 5), isDown},
-        {'A', isLeft},   {VK_LEFT, isLeft},   {uint16_t(VK_NUMPAD0 + 4), isLeft},
-        {'D', isRight},  {VK_RIGHT, isRight}, {uint16_t(VK_NUMPAD0 + 6), isRight},
+        {'W', isUp},      {VK_UP, isUp},         {uint16_t(VK_NUMPAD0 + 8), isUp},
+        {'S', isDown},    {VK_DOWN, isDown},     {uint16_t(VK_NUMPAD0 + 5), isDown},
+        {'A', isLeft},    {VK_LEFT, isLeft},     {uint16_t(VK_NUMPAD0 + 4), isLeft},
+        {'D', isRight},   {VK_RIGHT, isRight},   {uint16_t(VK_NUMPAD0 + 6), isRight},
         {'E', isButton1}, {VK_SPACE, isButton1},
     };
     for (const auto& c : cases) {

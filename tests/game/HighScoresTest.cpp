@@ -8,6 +8,7 @@
 #include "GameTestSupport.h"
 #include "game/HighScores.h"
 #include "game/Settings.h"
+#include "platform/Files.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,7 +20,9 @@ std::vector<uint32_t> Scores(const TGameState& Game) {
     return s;
 }
 
-std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string Bytes(const std::vector<uint8_t>& v) {
+    return std::string(v.begin(), v.end());
+}
 
 TEST(HighScores, DefaultTableIsTenBotsFrom4000Down) {
     THighScore table[HighScoreCount];
@@ -38,7 +41,8 @@ TEST(HighScores, DefaultTableIsTenBotsFrom4000Down) {
         const uint32_t s = 4000u - 400u * uint32_t(i);
         record[20] = uint8_t(s);
         record[21] = uint8_t(s >> 8);
-        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 24 * i, bytes.begin() + 24 * (i + 1)), record)
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 24 * i, bytes.begin() + 24 * (i + 1)),
+                  record)
             << "record " << i;
     }
 }
@@ -73,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         TEntryCase{0, -1, {4000, 3600, 3200, 2800, 2400, 2000, 1600, 1200, 800, 400}},
         // Equal to the best: goes below it.
         TEntryCase{4000, 1, {4000, 4000, 3600, 3200, 2800, 2400, 2000, 1600, 1200, 800}},
-        TEntryCase{0xFFFFFFFFu, 0,
-                   {0xFFFFFFFFu, 4000, 3600, 3200, 2800, 2400, 2000, 1600, 1200, 800}}));
+        TEntryCase{
+            0xFFFFFFFFu, 0, {0xFFFFFFFFu, 4000, 3600, 3200, 2800, 2400, 2000, 1600, 1200, 800}}));
 
 TEST(HighScores, EnteringMovesWholeRecordsDown) {
     TGameState game;
     DefaultHighScores(game.HighScores);
     game.HighScores[2].Spare[1] = 0x5A;
-    SetName(game.HighScores[2], "Ab");  // "t" of "Bot" stays behind the length
+    SetName(game.HighScores[2], "Ab"); // "t" of "Bot" stays behind the length
     EnterScore(game, 3300);
     EXPECT_EQ(game.EditIndex, 2);
     EXPECT_EQ(NameOf(game.HighScores[3]), "Ab");
@@ -99,7 +103,7 @@ TEST(HighScores, SixteenCharacterNameFillsBytes1To16) {
     EXPECT_EQ(bytes[4 * 24], 16);
     EXPECT_EQ(std::string(bytes.begin() + 4 * 24 + 1, bytes.begin() + 4 * 24 + 17),
               "ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(bytes[4 * 24 + 17], 0);  // the spare bytes are untouched
+    EXPECT_EQ(bytes[4 * 24 + 17], 0); // the spare bytes are untouched
 }
 
 TEST(HighScores, ShortenedNameKeepsItsOldCharactersInTheFile) {
@@ -121,12 +125,12 @@ TEST(HighScores, AnyImageRoundTripsByteForByte) {
     std::vector<uint8_t> image(240);
     for (size_t i = 0; i < image.size(); ++i)
         image[i] = uint8_t(i * 37 + 11);
-    image[0] = 200;  // a damaged length byte is kept too
+    image[0] = 200; // a damaged length byte is kept too
     image[24] = 16;
     THighScore table[HighScoreCount];
     ASSERT_TRUE(HighScoresFromBytes(image, table));
     EXPECT_EQ(HighScoresToBytes(table), image);
-    EXPECT_EQ(NameLength(table[0]), 16);  // and read as a full name
+    EXPECT_EQ(NameLength(table[0]), 16); // and read as a full name
     EXPECT_EQ(table[1].Score, uint32_t(image[44]) | uint32_t(image[45]) << 8 |
                                   uint32_t(image[46]) << 16 | uint32_t(image[47]) << 24);
 }
@@ -137,9 +141,9 @@ TEST(HighScoreFile, RoundTripKeepsOddSpareBytes) {
     for (int i = 0; i < 10; ++i) {
         uint8_t* r = image.data() + 24 * i;
         r[0] = 2;
-        r[1] = 0xE4;  // "ä" in Windows-1252
+        r[1] = 0xE4; // "ä" in Windows-1252
         r[2] = 'x';
-        r[5] = 0x99;  // stale name byte
+        r[5] = 0x99; // stale name byte
         r[17] = uint8_t(0xA0 + i);
         r[18] = 0xFF;
         r[19] = uint8_t(i);
@@ -158,7 +162,7 @@ TEST(HighScoreFile, LongerFileIsReadOnlyTo240Bytes) {
     THighScore defaults[HighScoreCount];
     DefaultHighScores(defaults);
     std::string image = Bytes(HighScoresToBytes(defaults));
-    image[20] = 1;  // row 0: 4000 is 0x0FA0; its low byte becomes 0x01
+    image[20] = 1; // row 0: 4000 is 0x0FA0; its low byte becomes 0x01
     const std::string path = dir.WriteFile("score.dat", image + "trailing junk");
     THighScore table[HighScoreCount];
     EXPECT_EQ(LoadHighScores(path, table), THighScoreLoad::Loaded);

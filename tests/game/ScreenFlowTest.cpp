@@ -51,7 +51,7 @@ TEST_F(ScreenFlow, FadeOutTakesTwentyFramesThenTheNextScreenFadesIn) {
 TEST_F(ScreenFlow, EscapeDuringTheIntroFadeInFadesOutFromWhereItWas) {
     EnterIntro(Game);
     FadeStep(Game, Host);
-    FadeStep(Game, Host);  // opacity 0.9
+    FadeStep(Game, Host); // opacity 0.9
     Key(VK_ESCAPE);
     EXPECT_FALSE(Game.FadeIn);
     EXPECT_TRUE(Game.FadeOut);
@@ -64,7 +64,7 @@ TEST_F(ScreenFlow, MenuEnterDuringAFadeInFinishesItFromZeroThenFadesOut) {
     Game.GameScreen = gsMenu;
     Game.FadeIn = true;
     Game.FadeAlpha = 0.5f;
-    Key(VK_RETURN);  // entry 0
+    Key(VK_RETURN); // entry 0
     EXPECT_TRUE(Game.FadeIn);
     EXPECT_EQ(Game.FadeAlpha, 0.0f);
     FadeStep(Game, Host);

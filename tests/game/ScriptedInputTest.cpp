@@ -29,8 +29,8 @@ TEST(ScriptedInput, ReadsEventsInFrameOrder) {
 }
 
 TEST(ScriptedInput, ErrorsNameTheFileAndLine) {
-    const char* bad[] = {"frame x key 1", "frame 0 key 1",   "frame 3 press 1",
-                         "frame 3 key",   "frame 3 key 300", "frame 3 key 1 ctrl",
+    const char* bad[] = {"frame x key 1",  "frame 0 key 1",    "frame 3 press 1",
+                         "frame 3 key",    "frame 3 key 300",  "frame 3 key 1 ctrl",
                          "frame 3 move 1", "frame 3 hold 1 2", "key 1"};
     for (const char* line : bad) {
         try {

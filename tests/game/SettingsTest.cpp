@@ -56,12 +56,11 @@ TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
 }
 
 TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
-    Dir.WriteFile("peli.ini",
-                  "; player settings\r\n[Settings]\r\nInvMouse=5\r\nResolution=7\r\n"
-                  "Volume=11\r\n[Other]\r\nKey=value\r\n");
+    Dir.WriteFile("peli.ini", "; player settings\r\n[Settings]\r\nInvMouse=5\r\nResolution=7\r\n"
+                              "Volume=11\r\n[Other]\r\nKey=value\r\n");
     ReadGameFiles(Game, Dir.Path());
     EXPECT_TRUE(Game.InvMouse);
-    EXPECT_EQ(Game.Resolution, 3);  // outside 0 to 3: the largest mode
+    EXPECT_EQ(Game.Resolution, 3); // outside 0 to 3: the largest mode
     EXPECT_EQ(DisplayModeOf(Game.Resolution).Width, 1280);
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
@@ -94,8 +93,8 @@ TEST_F(GameFiles, MissingIntroIsReportedAndStartUpGoesOn) {
     ASSERT_EQ(Messages.Texts.size(), 1u);
     EXPECT_NE(Messages.Texts[0].find("intro.txt"), std::string::npos) << Messages.Texts[0];
     EXPECT_TRUE(Game.IntroLines.empty());
-    EXPECT_EQ(Game.IntroScroll, 0.0f);  // the intro starts at 0 and shows nothing
-    EXPECT_EQ(Game.Resolution, 1);      // read before the intro
+    EXPECT_EQ(Game.IntroScroll, 0.0f); // the intro starts at 0 and shows nothing
+    EXPECT_EQ(Game.Resolution, 1);     // read before the intro
     EXPECT_EQ(Game.HighScores[0].Score, 4000u);
 }
 

@@ -42,7 +42,7 @@ protected:
 TEST_F(Simulation, HoldingFireDrainsEnergyThenTheLaserFlickers) {
     const TDXInputStates fire = Held({isButton1});
     Tick(16, fire);
-    EXPECT_FLOAT_EQ(Game.Player.Energy, 99.0f);  // full energy gets no refill
+    EXPECT_FLOAT_EQ(Game.Player.Energy, 99.0f); // full energy gets no refill
     EXPECT_TRUE(Game.Player.Firing);
     float last = Game.Player.Energy;
     int ticks = 1;
@@ -53,7 +53,7 @@ TEST_F(Simulation, HoldingFireDrainsEnergyThenTheLaserFlickers) {
         EXPECT_TRUE(Game.Player.Firing);
         last = Game.Player.Energy;
     }
-    EXPECT_EQ(ticks, 143);  // 99 - 0.7 * 142 is the first value at or below 0
+    EXPECT_EQ(ticks, 143); // 99 - 0.7 * 142 is the first value at or below 0
 
     // From now on the laser fires only when the refill has lifted the energy above 0.
     int fired = 0;
@@ -81,14 +81,14 @@ TEST_F(Simulation, MouseButtonFiresLikeButtonOne) {
 
 // The craft is at (10, 26, -6) looking along -x: the beam runs to (-90, 26, -6).
 TEST_F(Simulation, BeamHitsEveryNearFlyEvenBehindTheCraft) {
-    TFly& behind = PlaceFly({10.1f, 26, -6});    // 0.1 behind the craft's position
-    TFly& along = PlaceFly({-40, 26.02f, -6});   // 0.02 beside the beam
-    TFly& clear = PlaceFly({-40, 26.25f, -6});   // 0.25 beside: missed
+    TFly& behind = PlaceFly({10.1f, 26, -6});  // 0.1 behind the craft's position
+    TFly& along = PlaceFly({-40, 26.02f, -6}); // 0.02 beside the beam
+    TFly& clear = PlaceFly({-40, 26.25f, -6}); // 0.25 beside: missed
     Tick(0, Held({isButton1}));
-    EXPECT_NEAR(behind.Health, 100 - 7, 1e-3);  // depth 0.1
+    EXPECT_NEAR(behind.Health, 100 - 7, 1e-3); // depth 0.1
     EXPECT_NEAR(along.Health, 100 - 70 * 0.18, 1e-3);
     EXPECT_EQ(clear.Health, 100.0f);
-    EXPECT_EQ(Game.Score, 5u + 9u);  // 50 x depth, rounded
+    EXPECT_EQ(Game.Score, 5u + 9u); // 50 x depth, rounded
     EXPECT_EQ(Game.SmokeCount, 2);
     // A hit ends the rest: both hit flies picked a target in the same tick.
     EXPECT_TRUE(behind.Moving);
@@ -101,7 +101,7 @@ TEST_F(Simulation, FlyOnTheBeamDiesOnTheSixthTick) {
     PlaceFly({5, 26, -6}, 80);
     const TDXInputStates fire = Held({isButton1});
     for (int tick = 1; tick <= 5; ++tick) {
-        Tick(0, fire);  // Lag 0: nothing moves off the beam
+        Tick(0, fire); // Lag 0: nothing moves off the beam
         ASSERT_EQ(Game.FlyCount, 1) << "tick " << tick;
         EXPECT_NEAR(Game.Flies[0].Health, 80 - 14 * tick, 1e-3);
         EXPECT_EQ(Game.Score, 10u * uint32_t(tick));
@@ -117,16 +117,16 @@ TEST_F(Simulation, ThrustAlongTheNoseUpToTheSpeedLimit) {
         std::initializer_list<TDXInputState> Keys;
         float Vx;
     } cases[] = {
-        {{isUp}, -0.2f},          // 0.1 / 10 x Lag 20 along the nose (-x)
-        {{isDown}, 0.1f},         // backward at half the rate
-        {{isUp, isDown}, -0.2f},  // up wins
+        {{isUp}, -0.2f},         // 0.1 / 10 x Lag 20 along the nose (-x)
+        {{isDown}, 0.1f},        // backward at half the rate
+        {{isUp, isDown}, -0.2f}, // up wins
         {{}, 0.0f},
     };
     for (const auto& c : cases) {
         StartPlaying();
         Tick(20, Held(c.Keys));
         EXPECT_NEAR(Game.Player.Velocity.x, c.Vx, 1e-6);
-        EXPECT_NEAR(Game.Player.Velocity.y, -0.001f, 1e-7);  // gravity, once per tick
+        EXPECT_NEAR(Game.Player.Velocity.y, -0.001f, 1e-7); // gravity, once per tick
     }
     StartPlaying();
     for (int i = 0; i < 400; ++i)
@@ -165,7 +165,7 @@ TEST_F(Simulation, FlyTableHoldsAtMost49) {
     Game.Flies[48].Health = 111;
     RemoveFly(Game, 3);
     EXPECT_EQ(Game.FlyCount, 48);
-    EXPECT_EQ(Game.Flies[3].Health, 111.0f);  // the last fly moved into the gap
+    EXPECT_EQ(Game.Flies[3].Health, 111.0f); // the last fly moved into the gap
     RemoveFly(Game, 48);
     RemoveFly(Game, -1);
     EXPECT_EQ(Game.FlyCount, 48);
@@ -193,12 +193,12 @@ TEST_F(Simulation, SpawnedFliesStartAtASpawnPointResting) {
 TEST_F(Simulation, ArrivingFlyRestsTwoTicks) {
     TFly& f = PlaceFly({0, 0, 0});
     f.WaitTicks = 0;
-    Game.SpawnPointCount = 0;  // every wander point is SpawnPoints[0], where it sits
+    Game.SpawnPointCount = 0; // every wander point is SpawnPoints[0], where it sits
     Game.Player.Position = {0, 0, 0};
-    Tick(16);  // picks its target
+    Tick(16); // picks its target
     EXPECT_TRUE(f.Moving);
     EXPECT_EQ(f.WaitTicks, 1u);
-    Tick(16);  // already there: arrives
+    Tick(16); // already there: arrives
     EXPECT_FALSE(f.Moving);
     Tick(16);
     EXPECT_FALSE(f.Moving);
@@ -215,7 +215,7 @@ TEST_F(Simulation, MovingFlySteersTowardItsTarget) {
     Tick(100);
     EXPECT_FLOAT_EQ(f.Velocity.x, 0.98f + 0.05f);
     EXPECT_FLOAT_EQ(f.Velocity.y, 0.98f - 0.05f);
-    EXPECT_FLOAT_EQ(f.Velocity.z, 0.98f);  // on target on this axis
+    EXPECT_FLOAT_EQ(f.Velocity.z, 0.98f); // on target on this axis
     EXPECT_FLOAT_EQ(f.Position.x, 1.03f / 1000 * 100);
     EXPECT_FLOAT_EQ(f.Heading, float(std::atan2(0.98, 1.03) * 57.29577951308232));
 }
@@ -235,10 +235,10 @@ TEST_F(Simulation, SmokeRisesFadesAndGoes) {
     EXPECT_FLOAT_EQ(Game.Smokes[0].Alpha, 0.58f);
     for (int i = 0; i < 28; ++i)
         Tick(100);
-    EXPECT_EQ(Game.SmokeCount, 100);  // 2900 ms: still there
+    EXPECT_EQ(Game.SmokeCount, 100); // 2900 ms: still there
     Tick(100);
     Tick(100);
-    EXPECT_EQ(Game.SmokeCount, 0);  // gone by 3100 ms
+    EXPECT_EQ(Game.SmokeCount, 0); // gone by 3100 ms
 }
 
 TEST_F(Simulation, TimeUpStartsTheFadeAndEntersTheScoreOnce) {
@@ -262,7 +262,7 @@ TEST_F(Simulation, TimeUpStartsTheFadeAndEntersTheScoreOnce) {
 }
 
 TEST_F(Simulation, EndTimeIsComparedAsAnUnsignedNumber) {
-    Game.EndTime = 0xFFFFFF00u;  // a game started just before the counter wraps
+    Game.EndTime = 0xFFFFFF00u; // a game started just before the counter wraps
     Tick();
     EXPECT_FALSE(Game.FadeOut);
     Clock.Now = 0xFFFFFF00u;
