@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
         TMainForm mainForm;
         if (options.Windowed) mainForm.Ombrix->SetFullScreen(false);
 
+        uint32_t frames = 0;  // outlives the loop, which the wrapper below runs in
         if (script || options.FrameLimit > 0 || options.ClockStep > 0) {
-            uint32_t frames = 0;
             const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
             mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {
                 ++frames;
