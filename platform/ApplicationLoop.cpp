@@ -36,6 +36,7 @@ void TApplication::Run() {
     // come, and the program is in front from its start all the same.
     SetActive(true);
     Pacer.Reset();
+    FRunning = true;
     bool idleWanted = true;
     while (!Finished()) {
         HandleEvents(false, 0);
@@ -54,6 +55,7 @@ void TApplication::Run() {
         Pacer.FrameStarted();
         idleWanted = !HandleIdle();
     }
+    FRunning = false;
 }
 
 void TApplication::ProcessMessages() {
@@ -80,16 +82,18 @@ bool TApplication::HandleEvents(bool wait, uint32_t timeoutMs) {
             handled = true;
         }
     }
-    while (SDL_PollEvent(&event)) {
-        HandleEvent(event);
-        handled = true;
-    }
-    // Focus moving between two of our windows arrives as a loss then a gain; only a
-    // loss that no window of ours took over deactivates the program.
-    if (FFocusLossPending) {
+    for (;;) {
+        // Like the class library's loop, Run stops at the message that ended it.
+        while (!(FRunning && Finished()) && SDL_PollEvent(&event)) {
+            HandleEvent(event);
+            handled = true;
+        }
+        // Focus moving between two of our windows arrives as a loss then a gain; only
+        // a loss that no gain followed deactivates the program (and the message that
+        // says so is handled in this same pass).
+        if (!FFocusLossPending) break;
         FFocusLossPending = false;
-        SDL_Window* focus = SDL_GetKeyboardFocus();
-        if (!focus || !FindForm(focus)) SetActive(false);
+        SetActive(false);
     }
     for (TForm* form : std::vector<TForm*>(FForms))
         Guarded(*this, [form] { TPlatformAccess::PaintIfPending(*form); });
