@@ -6,12 +6,11 @@
 
 #include <cmath>
 
+#include "game/Building.h"
 #include "game/HighScores.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "renderkit/Collision.h"
-#include "world/FaceQueries.h"
-#include "world/T3DWorld.h"
 
 namespace {
 
@@ -55,10 +54,6 @@ constexpr int32_t LandingRestRange = 5000;
 constexpr double SmokeRise = 0.0004; // per millisecond of Lag
 constexpr double SmokeFade = 0.0002; // per millisecond of Lag
 constexpr double SmokeAlphaSpread = 0.2;
-constexpr float NoBuildingDistance = 100; // the scan's answer when nothing is nearer
-
-// Model files are in 1/100 world unit.
-constexpr float ModelUnitsPerWorldUnit = 100;
 
 float Length(const TVector3& V) {
     return VectorLength(V.x, V.y, V.z);
@@ -287,26 +282,6 @@ void AddSmoke(TGameState& Game, float X, float Y, float Z, float A) {
 
 TVector3 MatrixAxis(const TMatrix4& M, int Row) {
     return {M[4 * Row], M[4 * Row + 1], M[4 * Row + 2]};
-}
-
-float BaseScan(TGameState& Game, const TVector3& P) {
-    float nearest = NoBuildingDistance;
-    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return nearest;
-    const T3DObject& building = Game.BaseWorld->FObjects[0];
-    const TVector3 p = {P.x * ModelUnitsPerWorldUnit, P.y * ModelUnitsPerWorldUnit,
-                        P.z * ModelUnitsPerWorldUnit};
-    for (int j = 0; j < int(building.FFaceCount); ++j) {
-        if (building.FFaces[size_t(j)].FCount < 3) continue;
-        const TVector3 c = ClosestPointOnFace(building, j, p);
-        const float d = VectorLength(float(c.x / double(ModelUnitsPerWorldUnit) - P.x),
-                                     float(c.y / double(ModelUnitsPerWorldUnit) - P.y),
-                                     float(c.z / double(ModelUnitsPerWorldUnit) - P.z));
-        if (d < nearest) {
-            nearest = d;
-            Game.NearestPoint = c;
-        }
-    }
-    return nearest;
 }
 
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
