@@ -25,7 +25,7 @@ constexpr int FontPixelHeight = 27;
 
 } // namespace
 
-TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
+TMainForm::TMainForm(TComponent* AOwner, TFrameProbe* AProbe) : TForm(AOwner), Probe(AProbe) {
     Caption = "Kelvaro";
     SetClientSize(DesignWidth, DesignHeight);
     Font.Name = "Arial";
@@ -89,7 +89,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    ReadGameFiles(Game, ExeFolder());
+    if (!Probe || !Probe->LoadStartState(Game, ExeFolder())) ReadGameFiles(Game, ExeFolder());
     // The view is made later, at the first activation, in this display mode.
     const TDisplayMode mode = DisplayModeOf(Game.Resolution);
     Ombrix->DisplayWidth = uint16_t(mode.Width);
@@ -97,7 +97,7 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
-    WriteGameFiles(Game);
+    if (!Probe || Probe->SaveOnClose()) WriteGameFiles(Game);
     Game.BaseWorld.reset();
     Game.IntroLines.clear();
 }
@@ -110,6 +110,7 @@ void TMainForm::OmbrixInitialize(TObject*) {
 
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
     DXInput->Update();
+    if (Probe) Probe->AfterPoll(*DXInput);
     Ombrix->ClearScreen();
     const bool view = Ombrix->Initialized();
     if (view) glLoadIdentity();
@@ -147,36 +148,66 @@ void TMainForm::DrawFadeOverlay() {
 }
 
 void TMainForm::GameLoop(float Lag) {
+    if (Probe) Probe->SimulationBegins();
     ::GameLoop(Game, DXInput->States, Lag);
+    if (Probe) Probe->SimulationEnds();
 }
 
 void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
-    ::FormKeyDown(Game, Key, Shift);
+    InputEvent(KeyDownEvent(Key, Shift));
 }
 
 // This one runs in full screen, where the hidden view keeps its windowed size while the
 // form covers the display mode: the pointer wraps at the edges of the form, the screen.
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
-    if (MouseMoveRule(Game, X, Y, Width(), Height(), FormWrapMargins)) SetCursorPos(X, Y);
+    InputEvent(PointerMoveEvent(TPointerSource::Form, X, Y, Width(), Height()));
 }
 
 void TMainForm::OmbrixMouseMove(TObject*, float X, float Y, float, float) {
-    int x = int(std::lrint(X));
-    int y = int(std::lrint(Y));
-    if (MouseMoveRule(Game, x, y, Ombrix->Width(), Ombrix->Height(), OmbrixWrapMargins))
-        SetCursorPos(x, y);
+    InputEvent(PointerMoveEvent(TPointerSource::View, int32_t(std::lrint(X)),
+                                int32_t(std::lrint(Y)), Ombrix->Width(), Ombrix->Height()));
 }
 
-void TMainForm::OmbrixMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    MouseButtonDown(Game);
+void TMainForm::OmbrixMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+    InputEvent(ButtonEvent(true, Button));
 }
 
-void TMainForm::OmbrixMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
-    MouseButtonUp(Game);
+void TMainForm::OmbrixMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
+    InputEvent(ButtonEvent(false, Button));
 }
 
 void TMainForm::FormMouseWheel(TObject*, TShiftState, int WheelDelta, int, int, bool&) {
-    MouseWheelRule(Game, WheelDelta);
+    InputEvent(WheelEvent(WheelDelta));
+}
+
+void TMainForm::InputEvent(const TInputEvent& Event) {
+    if (!Probe || Probe->InputEvent(Event)) ApplyInput(Event);
+}
+
+void TMainForm::ApplyInput(const TInputEvent& Event) {
+    switch (Event.Kind) {
+    case TInputKind::KeyDown: {
+        uint16_t key = Event.Key;
+        ::FormKeyDown(Game, key, Event.Shift);
+        break;
+    }
+    case TInputKind::PointerMove: {
+        int x = Event.X, y = Event.Y;
+        const TWrapMargins& margins =
+            Event.Source == TPointerSource::Form ? FormWrapMargins : OmbrixWrapMargins;
+        if (MouseMoveRule(Game, x, y, Event.Width, Event.Height, margins)) SetCursorPos(x, y);
+        break;
+    }
+    case TInputKind::ButtonDown:
+        MouseButtonDown(Game);
+        break;
+    case TInputKind::ButtonUp:
+        MouseButtonUp(Game);
+        break;
+    case TInputKind::Wheel:
+        MouseWheelRule(Game, Event.WheelDelta);
+        break;
+    }
 }
 
 void TMainForm::ChangeDisplayMode(int Width, int Height) {

@@ -10,6 +10,7 @@
 
 #include "engine/GLTimer.h"
 #include "engine/Ombrix.h"
+#include "game/FrameProbe.h"
 #include "game/GameState.h"
 #include "platform/Forms.h"
 #include "platform/Input.h"
@@ -18,8 +19,9 @@ class TMainForm : public TForm, public TGameHost {
 public:
     // Creates the components in form order, applies the form's stored settings, then
     // runs FormCreate. Ombrix registers its activation hook before GLTimer, so the view
-    // and the loading exist before the first tick.
-    explicit TMainForm(TComponent* AOwner = nullptr);
+    // and the loading exist before the first tick. AProbe (a demo recorder or player;
+    // not owned) sees the run from FormCreate on.
+    explicit TMainForm(TComponent* AOwner = nullptr, TFrameProbe* AProbe = nullptr);
     ~TMainForm() override;
 
     std::unique_ptr<TOmbrix> Ombrix;
@@ -27,6 +29,7 @@ public:
     std::unique_ptr<TGLTimer> GLTimer;
 
     TGameState Game;
+    TFrameProbe* const Probe;
 
     // Form events.
     void FormCreate(TObject* Sender);
@@ -44,6 +47,10 @@ public:
     // overlay, present. Lag in milliseconds.
     void GLTimerTimer(TObject* Sender, float Lag);
 
+    // What the game does with an input event. Every handler above goes through here,
+    // after the probe has seen the event; a replay delivers its recorded events here.
+    void ApplyInput(const TInputEvent& Event);
+
     // One tick of play on the states polled this frame.
     void GameLoop(float Lag);
     // The screens' drawing and the loading of what they draw (MainFormDraw.cpp). They
@@ -60,4 +67,5 @@ public:
 
 private:
     void DrawFadeOverlay();
+    void InputEvent(const TInputEvent& Event);
 };
