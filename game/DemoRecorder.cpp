@@ -1,0 +1,109 @@
+// DemoRecorder.cpp -- the recording: clock and seed hooks, the frame wrapper, the notes.
+#include "game/DemoRecorder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "game/MainForm.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace {
+
+// As the generator seeds itself from the clock: wall-clock nanoseconds folded to 32
+// bits. The recorder draws the seed itself so that it can note it.
+uint32_t ClockSeed() {
+    const uint64_t ns = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    return uint32_t(ns) ^ uint32_t(ns >> 32);
+}
+
+uint32_t SteadyMilliseconds() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    // Truncated to 32 bits: the tick counter's own wrap.
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+} // namespace
+
+TDemoRecorder::TDemoRecorder(std::string FileName, std::function<uint32_t()> Clock)
+    : FFileName(std::move(FileName)), FClock(std::move(Clock)) {
+    SetTickCountSource([this] { return FInFrame ? FFrameTick : ClockNow(); });
+    SetRandomizeSource([this] {
+        TDemoRecord r;
+        r.Kind = TDemoRecordKind::Seed;
+        r.Seed = ClockSeed();
+        FDemo.Records.push_back(r);
+        return r.Seed;
+    });
+}
+
+TDemoRecorder::~TDemoRecorder() {
+    SetTickCountSource(nullptr);
+    SetRandomizeSource(nullptr);
+}
+
+uint32_t TDemoRecorder::ClockNow() const {
+    return FClock ? FClock() : SteadyMilliseconds();
+}
+
+void TDemoRecorder::Attach(TMainForm& Form) {
+    TDemoStart& s = FDemo.Start;
+    const TGameState& game = Form.Game;
+    s.InvMouse = game.InvMouse;
+    s.Resolution = game.Resolution;
+    s.FullScreen = Form.Ombrix->FullScreen();
+    s.IntroScroll = game.IntroScroll;
+    std::copy(std::begin(game.HighScores), std::end(game.HighScores), std::begin(s.HighScores));
+    s.IntroLines = game.IntroLines;
+
+    const TGLTimerEvent frame = Form.GLTimer->OnTimer;
+    Form.GLTimer->OnTimer = [this, frame](TObject* Sender, float Lag) {
+        FrameBegins(Lag);
+        // Also when the frame throws (the application shows it and goes on).
+        struct TFrameEnd {
+            bool& InFrame;
+            ~TFrameEnd() { InFrame = false; }
+        } end{FInFrame};
+        frame(Sender, Lag);
+    };
+}
+
+void TDemoRecorder::FrameBegins(float Lag) {
+    FFrameTick = ClockNow();
+    FInFrame = true;
+    TDemoRecord r;
+    r.Kind = TDemoRecordKind::Frame;
+    r.Tick = FFrameTick;
+    r.Frame.Lag = Lag;
+    r.Frame.RandSeed = RandSeed();
+    FFrameRecord = FDemo.Records.size();
+    FDemo.Records.push_back(r);
+}
+
+void TDemoRecorder::AfterPoll(TDXInput& Input) {
+    if (!FInFrame) return;
+    TDemoFrame& f = FDemo.Records[FFrameRecord].Frame;
+    f.States = Input.States;
+    f.LookX = Input.LookX;
+    f.LookY = Input.LookY;
+}
+
+bool TDemoRecorder::InputEvent(const TInputEvent& Event) {
+    // An event raised by the frame itself follows from what the frame record holds, and
+    // the replay raises it again: only what comes from outside is noted.
+    if (FInFrame) return true;
+    TDemoRecord r;
+    r.Kind = TDemoRecordKind::Input;
+    r.Tick = ClockNow();
+    r.Input = Event;
+    FDemo.Records.push_back(r);
+    return true;
+}
+
+void TDemoRecorder::Finish(const TMainForm& Form) {
+    FDemo.FinalScore = Form.Game.Score;
+    std::copy(std::begin(Form.Game.HighScores), std::end(Form.Game.HighScores),
+              std::begin(FDemo.FinalHighScores));
+    SaveDemo(FFileName, FDemo);
+}

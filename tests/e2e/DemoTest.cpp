@@ -1,0 +1,190 @@
+// DemoTest.cpp -- the real program records a scripted game and replays it: a replay
+// ends with the recording's score and high-score table, a timedemo prints its
+// measurements, replays leave "peli.ini" and "score.dat" alone, and a damaged demo is
+// an error naming the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ProgramCopy.h"
+
+namespace {
+
+// Frames are 50 ms of the fake clock. Virtual-key codes: 8 Backspace, 13 Enter,
+// 27 Escape, 32 Space (fire), 38 Up (thrust), 40 Down, 65 A, 84 T.
+const char* const WholeGame = R"(# intro: leave it at once
+frame 5 key 27
+# menu: "Aloita peli"; the game starts about frame 60
+frame 35 move 300 100
+frame 40 key 13
+# turn the nose toward the flies' spawn point at the origin, fire until the time is up
+# (about frame 2460)
+frame 90 move 165 100
+frame 150 move 165 290
+frame 151 move 165 300
+frame 152 move 165 136
+frame 200 hold 32
+frame 2500 release 32
+# high scores: type over "Pelaaja", end the entry, leave; then quit from the menu
+frame 2600 key 8
+frame 2601 key 8
+frame 2602 key 8
+frame 2603 key 8
+frame 2604 key 8
+frame 2605 key 8
+frame 2606 key 8
+frame 2607 key 84 shift
+frame 2608 key 69
+frame 2609 key 83
+frame 2610 key 84
+frame 2611 key 73
+frame 2612 key 49 shift
+frame 2613 key 13
+frame 2614 key 13
+frame 2700 key 40
+frame 2701 key 13
+frame 2704 key 27
+frame 2705 key 27
+)";
+
+// A game of a few seconds: aimed as above, firing, ended with Escape; then the menu's
+// quit.
+const char* const ShortGame = R"(frame 5 key 27
+frame 35 move 300 100
+frame 40 key 13
+frame 90 move 165 100
+frame 150 move 165 290
+frame 151 move 165 300
+frame 152 move 165 136
+frame 160 hold 32
+frame 250 key 27
+frame 255 release 32
+frame 290 key 13
+frame 320 key 27
+frame 321 key 27
+)";
+
+const char* const Untouched = "untouched by the replay";
+
+// The number after "Key": in a one-line JSON object; NaN when it is not there.
+double JsonNumber(const std::string& Json, const std::string& Key) {
+    const std::string field = "\"" + Key + "\":";
+    const size_t at = Json.find(field);
+    if (at == std::string::npos) return std::nan("");
+    return std::strtod(Json.c_str() + at + field.size(), nullptr);
+}
+
+uint32_t ScoreAt(const std::string& Image, int Row) {
+    const auto* r = reinterpret_cast<const unsigned char*>(Image.data()) + 24 * Row;
+    return uint32_t(r[20]) | uint32_t(r[21]) << 8 | uint32_t(r[22]) << 16 | uint32_t(r[23]) << 24;
+}
+
+std::string NameAt(const std::string& Image, int Row) {
+    return Image.substr(size_t(24 * Row + 1), size_t(uint8_t(Image[size_t(24 * Row)])));
+}
+
+} // namespace
+
+TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    folder.WriteFile("game.txt", WholeGame);
+    ASSERT_EQ(program.Run("--windowed --script game.txt --clock-step 50 --record game.kdm", 120),
+              0);
+    const std::string recorded = folder.ReadFile("score.dat");
+    ASSERT_EQ(recorded.size(), 240u);
+    int row = -1;
+    for (int i = 0; i < 10; ++i)
+        if (NameAt(recorded, i) == "Testi!") row = i;
+    ASSERT_GE(row, 0) << "the recorded game did not enter the table";
+
+    // A replay that wrote its files back would overwrite these.
+    folder.WriteFile("score.dat", Untouched);
+    folder.WriteFile("peli.ini", Untouched);
+    ASSERT_EQ(program.Run("--timedemo game.kdm --dump-scores replayed.dat >timedemo.json "
+                          "2>timedemo.err",
+                          120),
+              0)
+        << folder.ReadFile("timedemo.err");
+    EXPECT_EQ(folder.ReadFile("replayed.dat"), recorded);
+    EXPECT_EQ(folder.ReadFile("timedemo.err"), "");
+    EXPECT_EQ(folder.ReadFile("score.dat"), Untouched);
+    EXPECT_EQ(folder.ReadFile("peli.ini"), Untouched);
+
+    const std::string json = folder.ReadFile("timedemo.json");
+    ASSERT_EQ(json.rfind("{\"demo\":\"game.kdm\",", 0), 0u) << json;
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line";
+    EXPECT_NE(json.find("\"matches_recording\":true}"), std::string::npos) << json;
+    EXPECT_EQ(JsonNumber(json, "score"), double(ScoreAt(recorded, row)));
+    EXPECT_GT(JsonNumber(json, "frames"), 2700);
+    EXPECT_GT(JsonNumber(json, "seconds"), 0);
+    const double average = JsonNumber(json, "fps_average");
+    EXPECT_NEAR(average, JsonNumber(json, "frames") / JsonNumber(json, "seconds"), average * 0.01);
+    EXPECT_GT(JsonNumber(json, "fps_1pct_low"), 0);
+    EXPECT_LE(JsonNumber(json, "fps_1pct_low"), average);
+    EXPECT_GT(JsonNumber(json, "first_frame_ms"), 0);
+    EXPECT_LE(JsonNumber(json, "sim_ms_median"), JsonNumber(json, "sim_ms_p99"));
+    EXPECT_LE(JsonNumber(json, "draw_ms_median"), JsonNumber(json, "draw_ms_p99"));
+    EXPECT_GT(JsonNumber(json, "peak_rss_kib"), 1000);
+}
+
+TEST(Demo, RealTimeRecordingPlaysBackAtItsPaceToTheSameEnd) {
+    // On the real clock: the frames' ticks and Lag vary, and the events come between
+    // them at times of their own.
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    folder.WriteFile("short.txt", ShortGame);
+    ASSERT_EQ(program.Run("--windowed --script short.txt --record short.kdm"), 0);
+    const std::string recorded = folder.ReadFile("score.dat");
+    ASSERT_EQ(recorded.size(), 240u);
+
+    std::remove(folder.File("score.dat").c_str());
+    std::remove(folder.File("peli.ini").c_str());
+    ASSERT_EQ(program.Run("--play short.kdm --dump-scores played.dat 2>play.err"), 0)
+        << folder.ReadFile("play.err");
+    EXPECT_EQ(folder.ReadFile("played.dat"), recorded);
+    EXPECT_EQ(folder.ReadFile("play.err"), "");
+    // Nor are they made.
+    EXPECT_EQ(folder.ReadFile("score.dat"), "");
+    EXPECT_EQ(folder.ReadFile("peli.ini"), "");
+}
+
+TEST(Demo, DamagedDemosAreErrorsNamingTheFile) {
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    ASSERT_EQ(program.Run("--windowed --frames 40 --clock-step 50 --record good.kdm"), 0);
+    const std::string good = folder.ReadFile("good.kdm");
+    ASSERT_GT(good.size(), 300u);
+
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x20;
+    const struct {
+        const char* File;
+        std::string Bytes;
+    } cases[] = {
+        {"cut.kdm", good.substr(0, good.size() / 2)},
+        {"flipped.kdm", flipped},
+        {"empty.kdm", ""},
+        {"text.kdm", "frame 5 key 27\n"},
+    };
+    for (const auto& c : cases)
+        folder.WriteFile(c.File, c.Bytes);
+    for (const char* file : {"cut.kdm", "flipped.kdm", "empty.kdm", "text.kdm", "missing.kdm"}) {
+        const std::string options = std::string("--timedemo ") + file + " >out.txt 2>err.txt";
+        EXPECT_EQ(program.Run(options), 1) << file;
+        EXPECT_NE(folder.ReadFile("err.txt").find(file), std::string::npos)
+            << file << ": " << folder.ReadFile("err.txt");
+        EXPECT_EQ(folder.ReadFile("out.txt"), "") << file;
+    }
+}
+
+TEST(Demo, CommandLinesThatMixAReplayWithOtherInputAreRefused) {
+    const TProgramCopy program;
+    for (const char* options :
+         {"--play a.kdm --script s.txt", "--timedemo a.kdm --clock-step 5",
+          "--play a.kdm --frames 10", "--record a.kdm --play b.kdm", "--timedemo"})
+        EXPECT_EQ(program.Run(std::string(options) + " 2>/dev/null"), 2) << options;
+}
