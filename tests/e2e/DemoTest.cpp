@@ -110,7 +110,8 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
               0)
         << folder.ReadFile("timedemo.err");
     EXPECT_EQ(folder.ReadFile("replayed.dat"), recorded);
-    EXPECT_EQ(folder.ReadFile("timedemo.err"), "");
+    // No departure from the recording (a sanitizer may add its own notes).
+    EXPECT_EQ(folder.ReadFile("timedemo.err").find("kelvaro:"), std::string::npos);
     EXPECT_EQ(folder.ReadFile("score.dat"), Untouched);
     EXPECT_EQ(folder.ReadFile("peli.ini"), Untouched);
 
@@ -146,7 +147,7 @@ TEST(Demo, RealTimeRecordingPlaysBackAtItsPaceToTheSameEnd) {
     ASSERT_EQ(program.Run("--play short.kdm --dump-scores played.dat 2>play.err"), 0)
         << folder.ReadFile("play.err");
     EXPECT_EQ(folder.ReadFile("played.dat"), recorded);
-    EXPECT_EQ(folder.ReadFile("play.err"), "");
+    EXPECT_EQ(folder.ReadFile("play.err").find("kelvaro:"), std::string::npos);
     // Nor are they made.
     EXPECT_EQ(folder.ReadFile("score.dat"), "");
     EXPECT_EQ(folder.ReadFile("peli.ini"), "");
