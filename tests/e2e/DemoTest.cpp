@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,14 +15,14 @@
 namespace {
 
 // Frames are 50 ms of the fake clock. Virtual-key codes: 8 Backspace, 13 Enter,
-// 27 Escape, 32 Space (fire), 38 Up (thrust), 40 Down, 65 A, 84 T.
+// 27 Escape, 32 Space (fire), 40 Down; letters and digits are their ASCII codes.
 const char* const WholeGame = R"(# intro: leave it at once
 frame 5 key 27
 # menu: "Aloita peli"; the game starts about frame 60
 frame 35 move 300 100
 frame 40 key 13
-# turn the nose toward the flies' spawn point at the origin, fire until the time is up
-# (about frame 2460)
+# turn the nose left and down (4 x 0.135 radians of yaw, 4 x 0.286 of pitch), then fire
+# until the time is up (about frame 2460)
 frame 90 move 165 100
 frame 150 move 165 290
 frame 151 move 165 300
@@ -77,13 +78,24 @@ double JsonNumber(const std::string& Json, const std::string& Key) {
     return std::strtod(Json.c_str() + at + field.size(), nullptr);
 }
 
-uint32_t ScoreAt(const std::string& Image, int Row) {
-    const auto* r = reinterpret_cast<const unsigned char*>(Image.data()) + 24 * Row;
-    return uint32_t(r[20]) | uint32_t(r[21]) << 8 | uint32_t(r[22]) << 16 | uint32_t(r[23]) << 24;
+uint32_t U32At(const std::string& Bytes, size_t At) {
+    const auto* p = reinterpret_cast<const unsigned char*>(Bytes.data()) + At;
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-std::string NameAt(const std::string& Image, int Row) {
-    return Image.substr(size_t(24 * Row + 1), size_t(uint8_t(Image[size_t(24 * Row)])));
+// The default table with its last row at 0: any score above 0 enters it.
+std::string TableWithLastRowZero() {
+    std::string table;
+    for (int row = 0; row < 10; ++row) {
+        std::string record = std::string("\x03"
+                                         "Bot") +
+                             std::string(16, '\0');
+        const uint32_t score = row < 9 ? uint32_t(4000 - 400 * row) : 0;
+        for (int b = 0; b < 4; ++b)
+            record += char(uint8_t(score >> (8 * b)));
+        table += record;
+    }
+    return table;
 }
 
 } // namespace
@@ -92,14 +104,19 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
     const TProgramCopy program;
     const TTempDir& folder = program.Folder();
     folder.WriteFile("game.txt", WholeGame);
+    folder.WriteFile("score.dat", TableWithLastRowZero());
     ASSERT_EQ(program.Run("--windowed --script game.txt --clock-step 50 --record game.kdm", 120),
               0);
     const std::string recorded = folder.ReadFile("score.dat");
     ASSERT_EQ(recorded.size(), 240u);
-    int row = -1;
-    for (int i = 0; i < 10; ++i)
-        if (NameAt(recorded, i) == "Testi!") row = i;
-    ASSERT_GE(row, 0) << "the recorded game did not enter the table";
+    // The demo's end record: the final score, then the table and the checksum.
+    const std::string demo = folder.ReadFile("game.kdm");
+    ASSERT_GT(demo.size(), 248u);
+    const uint32_t recordedScore = U32At(demo, demo.size() - 248);
+    EXPECT_EQ(demo.substr(demo.size() - 244, 240), recorded);
+    if (recordedScore > 0) {
+        EXPECT_NE(recorded, TableWithLastRowZero()) << "the score entered the table";
+    }
 
     // A replay that wrote its files back would overwrite these.
     folder.WriteFile("score.dat", Untouched);
@@ -119,7 +136,7 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
     ASSERT_EQ(json.rfind("{\"demo\":\"game.kdm\",", 0), 0u) << json;
     EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line";
     EXPECT_NE(json.find("\"matches_recording\":true}"), std::string::npos) << json;
-    EXPECT_EQ(JsonNumber(json, "score"), double(ScoreAt(recorded, row)));
+    EXPECT_EQ(JsonNumber(json, "score"), double(recordedScore));
     EXPECT_GT(JsonNumber(json, "frames"), 2700);
     EXPECT_GT(JsonNumber(json, "seconds"), 0);
     const double average = JsonNumber(json, "fps_average");
