@@ -14,45 +14,46 @@
 
 namespace {
 
-// Frames are 50 ms of the fake clock. Virtual-key codes: 8 Backspace, 13 Enter,
-// 27 Escape, 32 Space (fire), 40 Down; letters and digits are their ASCII codes.
+// Frames are 100 ms of the fake clock, so a two-minute game is 1200 frames. Virtual-key
+// codes: 8 Backspace, 13 Enter, 27 Escape, 32 Space (fire), 40 Down; letters and digits
+// are their ASCII codes.
 const char* const WholeGame = R"(# intro: leave it at once
-frame 5 key 27
-# menu: "Aloita peli"; the game starts about frame 60
-frame 35 move 300 100
-frame 40 key 13
+frame 3 key 27
+# menu: "Aloita peli"; the game starts about frame 40
+frame 18 move 300 100
+frame 20 key 13
 # turn the nose left and down (4 x 0.135 radians of yaw, 4 x 0.286 of pitch), then fire
-# until the time is up (about frame 2460)
-frame 90 move 165 100
-frame 150 move 165 290
-frame 151 move 165 300
-frame 152 move 165 136
-frame 200 hold 32
-frame 2500 release 32
+# until the time is up (about frame 1240)
+frame 45 move 165 100
+frame 75 move 165 290
+frame 76 move 165 300
+frame 77 move 165 136
+frame 100 hold 32
+frame 1270 release 32
 # high scores: type over "Pelaaja", end the entry, leave; then quit from the menu
-frame 2600 key 8
-frame 2601 key 8
-frame 2602 key 8
-frame 2603 key 8
-frame 2604 key 8
-frame 2605 key 8
-frame 2606 key 8
-frame 2607 key 84 shift
-frame 2608 key 69
-frame 2609 key 83
-frame 2610 key 84
-frame 2611 key 73
-frame 2612 key 49 shift
-frame 2613 key 13
-frame 2614 key 13
-frame 2700 key 40
-frame 2701 key 13
-frame 2704 key 27
-frame 2705 key 27
+frame 1300 key 8
+frame 1301 key 8
+frame 1302 key 8
+frame 1303 key 8
+frame 1304 key 8
+frame 1305 key 8
+frame 1306 key 8
+frame 1307 key 84 shift
+frame 1308 key 69
+frame 1309 key 83
+frame 1310 key 84
+frame 1311 key 73
+frame 1312 key 49 shift
+frame 1313 key 13
+frame 1314 key 13
+frame 1350 key 40
+frame 1351 key 13
+frame 1354 key 27
+frame 1355 key 27
 )";
 
-// A game of a few seconds: aimed as above, firing, ended with Escape; then the menu's
-// quit.
+// A game of a few seconds on the real clock (60 frames a second): aimed as above, firing, ended
+// with Escape; then the menu's quit.
 const char* const ShortGame = R"(frame 5 key 27
 frame 35 move 300 100
 frame 40 key 13
@@ -105,7 +106,7 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
     const TTempDir& folder = program.Folder();
     folder.WriteFile("game.txt", WholeGame);
     folder.WriteFile("score.dat", TableWithLastRowZero());
-    ASSERT_EQ(program.Run("--windowed --script game.txt --clock-step 50 --record game.kdm", 120),
+    ASSERT_EQ(program.Run("--windowed --script game.txt --clock-step 100 --record game.kdm", 240),
               0);
     const std::string recorded = folder.ReadFile("score.dat");
     ASSERT_EQ(recorded.size(), 240u);
@@ -123,7 +124,7 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
     folder.WriteFile("peli.ini", Untouched);
     ASSERT_EQ(program.Run("--timedemo game.kdm --dump-scores replayed.dat >timedemo.json "
                           "2>timedemo.err",
-                          120),
+                          240),
               0)
         << folder.ReadFile("timedemo.err");
     EXPECT_EQ(folder.ReadFile("replayed.dat"), recorded);
@@ -137,7 +138,7 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
     EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line";
     EXPECT_NE(json.find("\"matches_recording\":true}"), std::string::npos) << json;
     EXPECT_EQ(JsonNumber(json, "score"), double(recordedScore));
-    EXPECT_GT(JsonNumber(json, "frames"), 2700);
+    EXPECT_GT(JsonNumber(json, "frames"), 1350);
     EXPECT_GT(JsonNumber(json, "seconds"), 0);
     const double average = JsonNumber(json, "fps_average");
     EXPECT_NEAR(average, JsonNumber(json, "frames") / JsonNumber(json, "seconds"), average * 0.01);

@@ -10,6 +10,7 @@
 #include "game/DemoFile.h"
 #include "game/HighScores.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -217,3 +218,13 @@ TEST_P(DemoFileHeaderFault, IsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, DemoFileHeaderFault, ::testing::ValuesIn(HeaderFaults),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
+    // A short game recorded by the program: the fuzz target starts from it.
+    const std::string path =
+        std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/short_game.kdm";
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    const TDemo demo = DemoFromBytes(bytes, path);
+    EXPECT_GT(demo.FrameCount(), 0u);
+    EXPECT_EQ(DemoToBytes(demo), bytes);
+}
