@@ -45,8 +45,9 @@ TW3dMaterial Material(const char* Name, const std::string& Texture, TColor Ambie
 }
 
 std::vector<TW3dMaterial> BuildingMaterials() {
-    // An ambient of 1.75 keeps the sides turned from the game's light at about a third
-    // of their full brightness (the light model's ambient is 0.2).
+    // An ambient of 1.75 times the colour keeps the sides turned from the game's light at
+    // about a third of their full brightness (the light model's ambient is 0.2). Textured
+    // materials have a near-white colour, so their ambient is grey.
     const TColor shade = Rgb(1.75, 1.75, 1.75);
     std::vector<TW3dMaterial> m(BuildingMaterialCount);
     m[MatConcrete] =

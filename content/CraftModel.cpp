@@ -113,23 +113,25 @@ std::vector<TW3dMaterial> CraftMaterials() {
     std::vector<TW3dMaterial> m(CraftMaterialCount);
     m[MatHull].Name = "Hull";
     m[MatHull].TextureFile = HullTexture;
-    m[MatHull].Ambient = Rgb(1.6, 1.6, 1.6);
+    // The chase view mostly sees the craft's back with the light elsewhere: a strong
+    // ambient keeps it readable. Untextured parts take ambient in their own colour.
+    m[MatHull].Ambient = Rgb(2.2, 2.2, 2.2);
     m[MatHull].Color = Rgb(0.95, 0.95, 0.95);
-    m[MatHull].Specular = Rgb(0.5, 0.5, 0.5);
+    m[MatHull].Specular = Rgb(0.3, 0.3, 0.3);
     m[MatHull].Shininess = 30;
     m[MatDark].Name = "Dark metal";
-    m[MatDark].Ambient = Rgb(1.5, 1.5, 1.5);
     m[MatDark].Color = Rgb(0.16, 0.16, 0.18);
+    m[MatDark].Ambient = m[MatDark].Color * 2.2;
     m[MatDark].Specular = Rgb(0.5, 0.5, 0.5);
     m[MatDark].Shininess = 25;
     m[MatTrim].Name = "Red trim";
-    m[MatTrim].Ambient = Rgb(1.6, 1.6, 1.6);
     m[MatTrim].Color = Rgb(0.85, 0.12, 0.08);
+    m[MatTrim].Ambient = m[MatTrim].Color * 2.2;
     m[MatTrim].Specular = Rgb(0.4, 0.4, 0.4);
     m[MatTrim].Shininess = 20;
     m[MatCanopy].Name = "Canopy";
-    m[MatCanopy].Ambient = Rgb(1.2, 1.2, 1.2);
     m[MatCanopy].Color = Rgb(0.1, 0.16, 0.28);
+    m[MatCanopy].Ambient = m[MatCanopy].Color * 2.2;
     m[MatCanopy].Specular = Rgb(1, 1, 1);
     m[MatCanopy].Shininess = 90;
     m[MatExhaust].Name = "Exhaust glow";

@@ -84,8 +84,8 @@ std::vector<TW3dMaterial> FlyMaterials() {
     m[MatEye].Specular = Rgb(0.8, 0.8, 0.8);
     m[MatEye].Shininess = 60;
     m[MatLeg].Name = "Legs";
-    m[MatLeg].Ambient = Rgb(1.2, 1.2, 1.2);
     m[MatLeg].Color = Rgb(0.08, 0.07, 0.06);
+    m[MatLeg].Ambient = m[MatLeg].Color * 1.75; // ambient in the legs' own dark colour
     m[MatLeg].Specular = Rgb(0.3, 0.3, 0.3);
     m[MatLeg].Shininess = 20;
     m[MatWing].Name = "Wings";
