@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <memory>
+
 #include "engine/ObjectPass.h"
 #include "engine/Ombrix.h"
 #include "renderkit/AniFile.h"
@@ -15,7 +17,7 @@ namespace {
 // 80 pixels per unit whatever its size.
 constexpr float SpriteFramePixels = 160;
 
-}  // namespace
+} // namespace
 
 void TGLObject::SetDrawOrder(float Value) {
     FDrawOrder = Value;
@@ -29,14 +31,14 @@ void TGLObject::ApplyRotation() const {
 }
 
 void TGLSprite::Draw(TObjectPass& Pass) const {
-    glEnable(GL_TEXTURE_2D);  // left on afterwards; the pass does not restore it
+    glEnable(GL_TEXTURE_2D); // left on afterwards; the pass does not restore it
     Pass.SetWire(false);
     const TAniFile& Ani = Pass.Engine.AniFile;
     if (Anim < 0 || Anim >= Ani.Count()) return;
     const float Scale = Ani.Pics()[Anim].FrameSize / SpriteFramePixels;
     glScalef(Scale, Scale, 1);
     Ani.BindFrame(uint16_t(Anim), Frame);
-    glCallList(Pass.Engine.FSpriteList);
+    glCallList(Pass.Engine.SpriteList());
 }
 
 TGLModel::~TGLModel() {
@@ -47,17 +49,17 @@ void TGLModel::LoadFromFile(const std::string& FileName) {
     std::unique_ptr<TWorld3D> World = TWorld3D::CreateFromFile(FileName);
     // The colour is baked in here; changing it later only changes what the pass sets
     // before calling the list.
-    for (TMaterial& M : World->Materials) {
+    for (TMaterial& M : World->FMaterials) {
         M.FAlpha *= ColorA;
-        M.FColor.R *= ColorR;
-        M.FColor.G *= ColorG;
-        M.FColor.B *= ColorB;
+        M.FColor[0] *= ColorR;
+        M.FColor[1] *= ColorG;
+        M.FColor[2] *= ColorB;
     }
     Mode = ModelTextured;
     if (Texture != 0)
-        for (TMaterial& M : World->Materials) {
+        for (TMaterial& M : World->FMaterials) {
             M.FTexture = Texture;
-            M.FTextureFile = "-";  // any non-empty name makes the material bind FTexture
+            M.FTextureFile = "-"; // any non-empty name makes the material bind FTexture
         }
     World->BuildDisplayList(DisplayList, true);
 }

@@ -48,7 +48,7 @@ void DrawCell(const TTileCell& Cell) {
     glPopMatrix();
 }
 
-}  // namespace
+} // namespace
 
 void TGLTileMap::WalkTiles(float CameraX, float CameraY, float Distance,
                            const TTileVisit& Visit) const {

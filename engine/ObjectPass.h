@@ -7,9 +7,9 @@ class TOmbrix;
 
 struct TObjectPass {
     const TOmbrix& Engine;
-    bool Additive = false;  // blend (source alpha, one) in force
-    bool Wire = false;      // polygons drawn as lines
-    bool Lit = false;       // GL_LIGHTING on
+    bool Additive = false; // blend (source alpha, one) in force
+    bool Wire = false;     // polygons drawn as lines
+    bool Lit = false;      // GL_LIGHTING on
 
     // Each issues its GL call only when Value differs from what the pass last set.
     void SetAdditive(bool Value);

@@ -2,7 +2,7 @@
 // Cutting sheets into frame textures is in AniFilePictures.cpp.
 #include "renderkit/AniFile.h"
 
-#include <GL/gl.h>  // glDeleteTextures, glBindTexture
+#include <GL/gl.h> // glDeleteTextures, glBindTexture
 
 #include "platform/Convert.h"
 #include "platform/Errors.h"
@@ -31,9 +31,13 @@ uint16_t WordToUInt16(const std::string& Word) {
     }
 }
 
-std::string ShortName(const std::string& Word) { return Word.substr(0, AniNameLength); }
+std::string ShortName(const std::string& Word) {
+    return Word.substr(0, AniNameLength);
+}
 
-bool WordToFlag(const std::string& Word) { return LowerCase(Word) == "true"; }
+bool WordToFlag(const std::string& Word) {
+    return LowerCase(Word) == "true";
+}
 
 void ParseDescription(const std::string& Line, TAniPic& Pic) {
     const std::vector<std::string> W = LineWords(Line);
@@ -52,9 +56,11 @@ void ParseFlags(const std::string& Line, TAniPic& Pic) {
     Pic.Smooth = WordToFlag(W[1]);
 }
 
-}  // namespace
+} // namespace
 
-TAniFile::~TAniFile() { Clear(); }
+TAniFile::~TAniFile() {
+    Clear();
+}
 
 void TAniFile::LoadFromFile(const std::string& FileName) {
     if (!FileExists(FileName)) return;
@@ -64,8 +70,8 @@ void TAniFile::LoadFromFile(const std::string& FileName) {
     auto Line = [&](size_t Number, const char* Expected) -> const std::string& {
         if (Number > Lines.size())
             throw EFileError(FileName + ": line " + std::to_string(Number) + " is missing (" +
-                             Expected + " expected; the file has " +
-                             std::to_string(Lines.size()) + " lines)");
+                             Expected + " expected; the file has " + std::to_string(Lines.size()) +
+                             " lines)");
         return Lines[Number - 1];
     };
     FCount = WordToUInt16(LineWords(Line(1, "the picture count"))[0]);
@@ -103,7 +109,8 @@ void TAniFile::DeletePicture(int Index) {
 }
 
 void TAniFile::Clear() {
-    for (int i = int(FCount) - 1; i >= 0; --i) DeletePicture(i);
+    for (int i = int(FCount) - 1; i >= 0; --i)
+        DeletePicture(i);
     FPics.clear();
     FCount = 0;
     FTexturesMade = false;

@@ -10,24 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"  // TRect
+#include "platform/Canvas.h" // TRect
 
 // Picture and second names keep at most this many characters (the records' short strings).
 constexpr size_t AniNameLength = 16;
 
 // One sheet. Sizes are pixels; counts and sizes are 16-bit as the records store them.
 struct TAniPic {
-    std::string PictureFile;  // file name of the sheet, looked for under the load folder
-    std::string SecondName;   // kept, not interpreted
-    uint16_t Width = 0;       // from the file; the sheet's real width once it is loaded
+    std::string PictureFile; // file name of the sheet, looked for under the load folder
+    std::string SecondName;  // kept, not interpreted
+    uint16_t Width = 0;      // from the file; the sheet's real width once it is loaded
     uint16_t Height = 0;
     uint16_t FrameSize = 0;  // edge of one square frame
     uint16_t Gap = 0;        // between neighbouring frames, across and down
-    uint16_t FrameCount = 0;  // from the file; Rows x Cols once the sheet is loaded
+    uint16_t FrameCount = 0; // from the file; Rows x Cols once the sheet is loaded
     uint16_t Rows = 0;
     uint16_t Cols = 0;
-    bool Alpha = false;   // exactly black texels become transparent
-    bool Smooth = false;  // GL_LINEAR filtering, else GL_NEAREST
+    bool Alpha = false;  // exactly black texels become transparent
+    bool Smooth = false; // GL_LINEAR filtering, else GL_NEAREST
     // GL texture names, index = frame number; frame k is at column k mod Cols, row k div Cols.
     std::vector<uint32_t> Frames;
 };
@@ -66,5 +66,5 @@ public:
 private:
     uint16_t FCount = 0;
     bool FTexturesMade = false;
-    std::vector<TAniPic> FPics;  // always FCount long
+    std::vector<TAniPic> FPics; // always FCount long
 };

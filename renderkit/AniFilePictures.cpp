@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/BmpFile.h"
 #include "platform/Canvas.h"
@@ -43,10 +44,10 @@ public:
     TFilterRestore& operator=(const TFilterRestore&) = delete;
 
 private:
-    int FSaved;
+    int32_t FSaved;
 };
 
-}  // namespace
+} // namespace
 
 void TAniFile::LoadPictures(const std::string& Folder, bool MeasureOnly) {
     TFilterRestore FilterRestore;
@@ -60,12 +61,12 @@ void TAniFile::LoadPictures(const std::string& Folder, bool MeasureOnly) {
             continue;
         }
         TBitmap Sheet;
-        LoadBmpFile(Found, Sheet);
+        ReadBmpFile(Found, Sheet);
         Measure(Pic, Sheet);
         if (MeasureOnly) continue;
 
         TextureFilter = Pic.Smooth ? GL_LINEAR : GL_NEAREST;
-        Pic.Frames.resize(Pic.FrameCount, 0);  // names already there are reused
+        Pic.Frames.resize(Pic.FrameCount, 0); // names already there are reused
         TBitmap Frame(Pic.FrameSize, Pic.FrameSize);
         const TRect Whole{0, 0, Pic.FrameSize, Pic.FrameSize};
         for (uint16_t k = 0; k < Pic.FrameCount; ++k) {

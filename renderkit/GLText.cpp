@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int GridCells = 16;     // cells across and down the font texture
-constexpr int MinFontTexture = 64;  // smallest font texture side, 4-pixel cells
+constexpr int GridCells = 16;      // cells across and down the font texture
+constexpr int MinFontTexture = 64; // smallest font texture side, 4-pixel cells
 
 // Glyphs are drawn one pixel right of their cell's left edge and one pixel above its top
 // edge. The quads of DrawGLText show a strip starting at the cell's top, so these offsets
@@ -22,10 +22,10 @@ constexpr int MinFontTexture = 64;  // smallest font texture side, 4-pixel cells
 constexpr int GlyphOffsetX = 1;
 constexpr int GlyphOffsetY = -1;
 
-}  // namespace
+} // namespace
 
-void BuildFontTexture(uint32_t& Texture, const std::string& FontName, int TextureSize,
-                      int FontSize, bool Alpha) {
+void BuildFontTexture(uint32_t& Texture, const std::string& FontName, int TextureSize, int FontSize,
+                      bool Alpha) {
     const int Side = NearestPowerOfTwo(uint16_t(std::max(MinFontTexture, TextureSize)));
     const int Cell = Side / GridCells;
 
@@ -42,8 +42,8 @@ void BuildFontTexture(uint32_t& Texture, const std::string& FontName, int Textur
     Canvas.FillRect(TRect{0, 0, Side + 1, Side + 1});
     Canvas.Brush.Style = TBrushStyle::bsClear;
     for (int K = 0; K < 256; ++K)
-        Canvas.TextOut((K % GridCells) * Cell + GlyphOffsetX,
-                       (K / GridCells) * Cell + GlyphOffsetY, std::string(1, char(K)));
+        Canvas.TextOut((K % GridCells) * Cell + GlyphOffsetX, (K / GridCells) * Cell + GlyphOffsetY,
+                       std::string(1, char(K)));
 
     TextureFromBitmap(&Bitmap, Texture, Alpha, true);
 }
@@ -60,7 +60,8 @@ const TGlyphWidths& GlyphWidths(const std::string& FontName, int FontSize) {
     Canvas.Font.Name = FontName;
     Canvas.Font.Size = FontSize;
     TGlyphWidths Widths;
-    for (int K = 0; K < 256; ++K) Widths[K] = Canvas.TextWidth(std::string(1, char(K)));
+    for (int K = 0; K < 256; ++K)
+        Widths[K] = Canvas.TextWidth(std::string(1, char(K)));
     return Cache.emplace(std::move(Key), Widths).first->second;
 }
 

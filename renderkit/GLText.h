@@ -10,8 +10,8 @@
 // texture whose side is the power of two nearest to max(64, TextureSize), under a newly
 // generated name stored in Texture (the old name is not deleted). With Alpha the texture
 // is RGBA and exactly black texels are transparent. Needs a current GL context.
-void BuildFontTexture(uint32_t& Texture, const std::string& FontName, int TextureSize,
-                      int FontSize, bool Alpha);
+void BuildFontTexture(uint32_t& Texture, const std::string& FontName, int TextureSize, int FontSize,
+                      bool Alpha);
 
 // Sends one quad per byte of Text inside one glBegin/glEnd, starting at x = 0 along +x of
 // the current modelview matrix; each quad is 1 unit high, centred on y = 0. Binds no

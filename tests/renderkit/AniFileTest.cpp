@@ -6,38 +6,31 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/MessageBox.h"
 #include "renderkit/AniFile.h"
 #include "renderkit/Textures.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriters.h"
 #include "support/TempDir.h"
-#include "support/TestBmp.h"
 
 namespace {
 
 std::string Lines(const std::vector<std::string>& L) {
     std::string Text;
-    for (const std::string& Line : L) Text += Line + "\r\n";
+    for (const std::string& Line : L)
+        Text += Line + "\r\n";
     return Text;
 }
 
 std::string BlankSheet(int Width, int Height) {
-    return MakeBmp24(Width, Height, [](int, int) { return TTestRGB{}; });
+    const TBytes Bmp = EncodeBmp(Width, Height, TBytes(size_t(Width) * Height * 3, 0));
+    return std::string(Bmp.begin(), Bmp.end());
 }
-
-// Collects message boxes instead of showing them.
-struct TMessages {
-    std::vector<std::string> Shown;
-    TMessages() {
-        SetMessageHandler([this](const std::string& Text) { Shown.push_back(Text); });
-    }
-    ~TMessages() { SetMessageHandler({}); }
-};
 
 TEST(AniFileTest, ReadsTheWorkedExample) {
     TTempDir Dir;
     TAniFile Ani;
-    Ani.LoadFromFile(Dir.WriteFile("anim.txt", Lines({"1", "boom.bmp explosion 131 65 32 1 8",
-                                                      "true false"})));
+    Ani.LoadFromFile(
+        Dir.WriteFile("anim.txt", Lines({"1", "boom.bmp explosion 131 65 32 1 8", "true false"})));
     ASSERT_EQ(Ani.Count(), 1);
     ASSERT_EQ(Ani.Pics().size(), 1u);
     const TAniPic& P = Ani.Pics()[0];
@@ -115,22 +108,19 @@ TEST_P(AniFlagTest, OnlyTrueInAnyCaseIsTrue) {
     EXPECT_EQ(Ani.Pics()[0].Smooth, GetParam().Smooth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, AniFlagTest,
-                         testing::Values(TFlagCase{"true false", true, false},
-                                         TFlagCase{"True TRUE", true, true},
-                                         TFlagCase{"  false   tRuE", false, true},
-                                         TFlagCase{"yes 1", false, false},
-                                         TFlagCase{"true", true, false},
-                                         TFlagCase{"", false, false},
-                                         TFlagCase{"truex true", false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, AniFlagTest,
+    testing::Values(TFlagCase{"true false", true, false}, TFlagCase{"True TRUE", true, true},
+                    TFlagCase{"  false   tRuE", false, true}, TFlagCase{"yes 1", false, false},
+                    TFlagCase{"true", true, false}, TFlagCase{"", false, false},
+                    TFlagCase{"truex true", false, true}));
 
 TEST(AniFileTest, ReadsEveryPictureAndIgnoresLinesAfterThem) {
     TTempDir Dir;
     TAniFile Ani;
     Ani.LoadFromFile(Dir.WriteFile(
-        "anim.txt",
-        Lines({"2", "one.bmp a 1 1 8 0 1", "false true", "two.bmp b 2 2 16 2 4", "TRUE false",
-               "three.bmp c 3 3 3 3 3", "true true"})));
+        "anim.txt", Lines({"2", "one.bmp a 1 1 8 0 1", "false true", "two.bmp b 2 2 16 2 4",
+                           "TRUE false", "three.bmp c 3 3 3 3 3", "true true"})));
     ASSERT_EQ(Ani.Count(), 2);
     EXPECT_EQ(Ani.Pics()[0].PictureFile, "one.bmp");
     EXPECT_TRUE(Ani.Pics()[0].Smooth);
@@ -162,7 +152,7 @@ struct TShortCase {
     std::vector<std::string> Lines;
     const char* MissingLine;
     uint16_t Count;
-    int CompletePictures;  // pictures with both lines read
+    int CompletePictures; // pictures with both lines read
     bool LastHasDescription;
 };
 
@@ -200,10 +190,11 @@ TEST_P(AniShortFileTest, RaisesNamingFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AniShortFileTest,
-    testing::Values(TShortCase{{}, "line 1", 0, 0, false},
-                    TShortCase{{"3", "a.bmp a 1 1 8 0 1", "true true"}, "line 4", 3, 1, false},
-                    TShortCase{{"3", "a.bmp a 1 1 8 0 1", "true true", "b.bmp b 1 1 8 0 1"},
-                               "line 5", 3, 1, true}));
+    testing::Values(
+        TShortCase{{}, "line 1", 0, 0, false},
+        TShortCase{{"3", "a.bmp a 1 1 8 0 1", "true true"}, "line 4", 3, 1, false},
+        TShortCase{
+            {"3", "a.bmp a 1 1 8 0 1", "true true", "b.bmp b 1 1 8 0 1"}, "line 5", 3, 1, true}));
 
 TEST(AniFileTest, ClearEmptiesTheList) {
     TTempDir Dir;
@@ -227,11 +218,11 @@ TEST_P(AniMeasureTest, GridFromSheetSize) {
     TTempDir Dir;
     Dir.WriteFile("sheet.bmp", BlankSheet(C.SheetWidth, C.SheetHeight));
     TAniFile Ani;
-    Ani.LoadFromFile(Dir.WriteFile(
-        "anim.txt", Lines({"1",
-                           "sheet.bmp x 1 2 " + std::to_string(C.FrameSize) + " " +
-                               std::to_string(C.Gap) + " 77",
-                           "true true"})));
+    Ani.LoadFromFile(
+        Dir.WriteFile("anim.txt", Lines({"1",
+                                         "sheet.bmp x 1 2 " + std::to_string(C.FrameSize) + " " +
+                                             std::to_string(C.Gap) + " 77",
+                                         "true true"})));
     const int FilterBefore = TextureFilter;
     Ani.LoadPictures(Dir.Path(), true);
     EXPECT_EQ(TextureFilter, FilterBefore);
@@ -245,15 +236,13 @@ TEST_P(AniMeasureTest, GridFromSheetSize) {
     EXPECT_TRUE(P.Frames.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, AniMeasureTest,
-                         testing::Values(TMeasureCase{131, 65, 32, 1, 4, 2},  // worked example
-                                         TMeasureCase{140, 65, 32, 1, 4, 2},
-                                         TMeasureCase{150, 65, 32, 1, 5, 2},
-                                         // (48 + 1) / 33 = 1.485 stays 1; (49 + 1) / 33 = 1.515 gives 2
-                                         TMeasureCase{48, 32, 32, 1, 1, 1},
-                                         TMeasureCase{49, 32, 32, 1, 2, 1},
-                                         TMeasureCase{64, 64, 0, 0, 0, 0},
-                                         TMeasureCase{64, 64, 0, 4, 16, 16}));
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, AniMeasureTest,
+    testing::Values(TMeasureCase{131, 65, 32, 1, 4, 2}, // worked example
+                    TMeasureCase{140, 65, 32, 1, 4, 2}, TMeasureCase{150, 65, 32, 1, 5, 2},
+                    // (48 + 1) / 33 = 1.485 stays 1; (49 + 1) / 33 = 1.515 gives 2
+                    TMeasureCase{48, 32, 32, 1, 1, 1}, TMeasureCase{49, 32, 32, 1, 2, 1},
+                    TMeasureCase{64, 64, 0, 0, 0, 0}, TMeasureCase{64, 64, 0, 4, 16, 16}));
 
 TEST(AniFileTest, FindsSheetsBelowTheFolderAndReportsMissingOnesByShortName) {
     TTempDir Dir;
@@ -261,9 +250,10 @@ TEST(AniFileTest, FindsSheetsBelowTheFolderAndReportsMissingOnesByShortName) {
     TAniFile Ani;
     Ani.LoadFromFile(Dir.WriteFile("anim.txt", Lines({"2", "lost.bmp x 10 20 32 1 5", "false false",
                                                       "found.bmp y 1 1 32 1 1", "false false"})));
-    TMessages Messages;
+    TestApplication(); // message boxes are captured
+    TestMessages().clear();
     Ani.LoadPictures(Dir.Path(), true);
-    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"lost.bmp not found!"});
+    EXPECT_EQ(TestMessages(), std::vector<std::string>{"lost.bmp not found!"});
     const TAniPic& Lost = Ani.Pics()[0];
     EXPECT_EQ(Lost.Width, 10);
     EXPECT_EQ(Lost.Height, 20);
@@ -279,14 +269,16 @@ TEST(AniFileTest, FrameRectangles) {
     TTempDir Dir;
     Dir.WriteFile("boom.bmp", BlankSheet(131, 65));
     TAniFile Ani;
-    Ani.LoadFromFile(Dir.WriteFile("anim.txt", Lines({"1", "boom.bmp explosion 131 65 32 1 8",
-                                                      "true false"})));
+    Ani.LoadFromFile(
+        Dir.WriteFile("anim.txt", Lines({"1", "boom.bmp explosion 131 65 32 1 8", "true false"})));
     Ani.LoadPictures(Dir.Path(), true);
     struct {
         uint16_t Frame;
         TRect Rect;
-    } Cases[] = {{0, {0, 0, 32, 32}}, {3, {99, 0, 131, 32}}, {5, {33, 33, 65, 65}},
-                 {9, {33, 66, 65, 98}}};  // beyond FrameCount: the grid goes on
+    } Cases[] = {{0, {0, 0, 32, 32}},
+                 {3, {99, 0, 131, 32}},
+                 {5, {33, 33, 65, 65}},
+                 {9, {33, 66, 65, 98}}}; // beyond FrameCount: the grid goes on
     for (const auto& C : Cases) {
         TRect R;
         Ani.GetFrameRect(0, C.Frame, R);
@@ -301,4 +293,4 @@ TEST(AniFileTest, FrameRectangles) {
     EXPECT_EQ(R.Right, 0);
 }
 
-}  // namespace
+} // namespace

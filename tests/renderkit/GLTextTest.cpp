@@ -34,15 +34,15 @@ struct TGlyphCase {
     unsigned char Code;
     int Width;
     int TextureSize;
-    float S, T;  // top-left of the cell in texture coordinates
+    float S, T; // top-left of the cell in texture coordinates
 };
 
 class GLTextGlyphTest : public testing::TestWithParam<TGlyphCase> {};
 
 TEST_P(GLTextGlyphTest, OneQuadFromTheCellCorner) {
     const TGlyphCase& C = GetParam();
-    const std::vector<TGLTextVertex> V = Quads(std::string(1, char(C.Code)), Widths(C.Width),
-                                               C.TextureSize);
+    const std::vector<TGLTextVertex> V =
+        Quads(std::string(1, char(C.Code)), Widths(C.Width), C.TextureSize);
     ASSERT_EQ(V.size(), 4u);
     const float F = float(C.Width + 1) / C.TextureSize;
     const float Strip = 2.0f / 35;
@@ -55,11 +55,11 @@ TEST_P(GLTextGlyphTest, OneQuadFromTheCellCorner) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, GLTextGlyphTest,
     testing::Values(TGlyphCase{'A', 13, 512, 1 / 16.f, 4 / 16.f},
-                    TGlyphCase{0, 9, 512, 0, 0},             // code 0 is a cell like any other
-                    TGlyphCase{' ', 5, 512, 0, 2 / 16.f},    // space: its own width, empty cell
+                    TGlyphCase{0, 9, 512, 0, 0},          // code 0 is a cell like any other
+                    TGlyphCase{' ', 5, 512, 0, 2 / 16.f}, // space: its own width, empty cell
                     TGlyphCase{228, 11, 512, 4 / 16.f, 14 / 16.f},  // a-umlaut, row 14
                     TGlyphCase{246, 11, 512, 6 / 16.f, 15 / 16.f},  // o-umlaut, row 15
-                    TGlyphCase{255, 0, 64, 15 / 16.f, 15 / 16.f}));  // width 0: still 1 texel
+                    TGlyphCase{255, 0, 64, 15 / 16.f, 15 / 16.f})); // width 0: still 1 texel
 
 TEST(GLTextTest, ZeroWidthGlyphIsOneTexelWide) {
     const std::vector<TGLTextVertex> V = Quads("x", Widths(0), 512);
@@ -69,8 +69,8 @@ TEST(GLTextTest, ZeroWidthGlyphIsOneTexelWide) {
 
 TEST(GLTextTest, PenMovesFifteenSixteenthsOfTheQuad) {
     TGlyphWidths W = Widths(0);
-    W['a'] = 15;  // f = 16/512 = 1/32: quads 0.5 units wide, pen steps 15/32
-    W['b'] = 31;  // f = 1/16: a 1-unit quad
+    W['a'] = 15; // f = 16/512 = 1/32: quads 0.5 units wide, pen steps 15/32
+    W['b'] = 31; // f = 1/16: a 1-unit quad
     const std::vector<TGLTextVertex> V = Quads("aba", W, 512);
     ASSERT_EQ(V.size(), 12u);
     const float XB = 15.0f / 32, XA2 = XB + 15.0f / 16;
@@ -81,7 +81,9 @@ TEST(GLTextTest, PenMovesFifteenSixteenthsOfTheQuad) {
     EXPECT_FLOAT_EQ(V[11].X, XA2 + 0.5f);
 }
 
-TEST(GLTextTest, EmptyTextHasNoQuads) { EXPECT_TRUE(Quads("", Widths(10), 512).empty()); }
+TEST(GLTextTest, EmptyTextHasNoQuads) {
+    EXPECT_TRUE(Quads("", Widths(10), 512).empty());
+}
 
 TEST(GLTextTest, MeasuresTheFontOncePerNameAndSize) {
     const TGlyphWidths& Arial20 = GlyphWidths("Arial", 20);
@@ -95,4 +97,4 @@ TEST(GLTextTest, MeasuresTheFontOncePerNameAndSize) {
     EXPECT_GT(GlyphWidths("Arial", 40)['W'], Arial20['W']);
 }
 
-}  // namespace
+} // namespace
