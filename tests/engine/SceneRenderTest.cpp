@@ -130,8 +130,9 @@ TEST_F(SceneFrame, ModelSpriteAndTextAppearWhereTheyAreDrawn) {
     // The text: white glyphs within its one-unit band, nothing around it.
     const TGlyphWidths& W = GlyphWidths("Arial", FontSize);
     const float FK = (W['K'] + 1) / 512.0f, FA = (W[228] + 1) / 512.0f;
-    const int TextLeft = int((2 - 1.8f) * PixelsPerUnit);                          // 6
-    const int SecondLeft = int((2 - 1.8f + 15 * FK) * PixelsPerUnit) + 1;          // a-umlaut
+    const int TextLeft = int((2 - 1.8f) * PixelsPerUnit); // 6
+    // The a-umlaut's quad, leaving out the columns K's quad overlaps.
+    const int SecondLeft = int((2 - 1.8f + 16 * FK) * PixelsPerUnit) + 1;
     const int TextRight = int((2 - 1.8f + 15 * FK + 16 * FA) * PixelsPerUnit) + 1; // its end
     EXPECT_GT(WhiteIn(TextLeft, SecondLeft, 16, 48), 40);                          // K
     EXPECT_GT(WhiteIn(SecondLeft, TextRight, 16, 48), 40);                         // a-umlaut
