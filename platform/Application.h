@@ -4,7 +4,6 @@
 // goes on.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
@@ -13,6 +12,8 @@
 #include "platform/FramePacer.h"
 
 class TForm;
+struct SDL_Window;
+using TWindowHandle = SDL_Window*;
 
 // Posted to the application's window when it gains / loses the foreground.
 constexpr uint32_t AppActivateMessage = 0xB000;
@@ -44,11 +45,15 @@ public:
     void RegisterForm(TForm* form);
     void UnregisterForm(TForm* form);
     TForm* MainForm() const { return FMainForm; }
+    const std::vector<TForm*>& Forms() const { return FForms; }
+    TForm* FindForm(TWindowHandle window) const;
 
     // Hooks see every message posted to the application's window, in registration
     // order, before the application does; one returning true stops the message there.
     int HookMainWindow(TAppHook hook);
     void UnhookMainWindow(int id);
+    // Messages travel through SDL's event queue, so posting is safe from any thread
+    // and wakes a loop that is waiting for events.
     void PostMessage(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
 
     // Called when no message is pending. Done enters true; a handler that leaves it
@@ -64,10 +69,14 @@ public:
     // One pass: handle all pending events and posted messages, then call the idle
     // handler once (unpaced). For tests and scripted runs.
     void ProcessMessages();
-    bool HandleIdle();  // calls OnIdle once, returns its Done
+    bool HandleIdle(); // calls OnIdle once, returns its Done
     void Terminate() { FTerminated = true; }
     bool Terminated() const { return FTerminated; }
     bool Active() const { return FActive; }
+    // The program gained (true) or lost the foreground: posts AppActivateMessage or
+    // AppDeactivateMessage when that changes. The loop calls it on focus events; tests
+    // call it to script activation without a window manager.
+    void SetActive(bool active);
 
     // Shows e.what() in a message box; the loop then goes on.
     void ShowException(const std::exception& e);
@@ -76,9 +85,13 @@ public:
     TFramePacer Pacer;
 
 private:
-    void DispatchPosted();
-    void HandleEvents(bool wait, uint32_t timeoutMs);
-    void SetActive(bool active);
+    friend struct TPlatformAccess;
+    void DispatchMessage(TMessage& message);
+    // Handles one event if wait (up to timeoutMs) and then every pending one; returns
+    // whether any event was handled.
+    bool HandleEvents(bool wait, uint32_t timeoutMs);
+    void HandleEvent(const union SDL_Event& event);
+    bool Finished() const;
 
     struct THookEntry {
         int Id;
@@ -86,7 +99,9 @@ private:
     };
     std::vector<THookEntry> FHooks;
     int FNextHookId = 1;
-    std::deque<TMessage> FPosted;
+    uint32_t FPostedEventType = 0;  // SDL user event that carries posted messages
+    uint32_t FPointerEventType = 0; // SDL user event: a form's virtual pointer moved
+    bool FFocusLossPending = false; // resolved once the pending events are handled
     std::vector<TForm*> FForms;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;

@@ -39,10 +39,12 @@ private:
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
-using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, int MouseX, int MouseY, bool& Handled)>;
+using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta,
+                                            int MouseX, int MouseY, bool& Handled)>;
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -67,7 +69,7 @@ public:
     int Left = 0, Top = 0;
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
-    void SetBounds(int left, int top, int width, int height);  // calls WMSize when the size changes
+    void SetBounds(int left, int top, int width, int height); // calls WMSize when the size changes
     void SetWidth(int w) { SetBounds(Left, Top, w, FHeight); }
     void SetHeight(int h) { SetBounds(Left, Top, FWidth, h); }
 
@@ -94,6 +96,11 @@ public:
     TWindowHandle Handle() const;
 
 protected:
+    // Called when SetBounds changed the size (before WMSize) and when Show or Hide
+    // changed the visibility; forms apply them to their window.
+    virtual void SizeChanged() {}
+    virtual void VisibleChanged() {}
+
     TForm* FParent = nullptr;
     int FWidth = 0, FHeight = 0;
     bool FVisible = true;
@@ -148,26 +155,31 @@ public:
     void SetMouseCapture(bool capture);
     bool MouseCaptured() const { return FCaptured; }
     // The virtual pointer, client coordinates.
-    void MovePointer(int x, int y);  // SetCursorPos lands here
+    void MovePointer(int x, int y); // SetCursorPos lands here
     int PointerX() const { return FPointerX; }
     int PointerY() const { return FPointerY; }
 
     // Delivery of platform events, called by the application's loop (and by tests
     // to script input without a window system).
     void DeliverKeyDown(uint16_t key, TShiftState shift);
-    void DeliverMouseMove(int x, int y, TShiftState shift);       // client coordinates
-    void DeliverRelativeMotion(int dx, int dy, TShiftState shift);  // moves the virtual pointer
+    void DeliverMouseMove(int x, int y, TShiftState shift);        // client coordinates
+    void DeliverRelativeMotion(int dx, int dy, TShiftState shift); // moves the virtual pointer
     void DeliverMouseButton(bool down, TMouseButton button, TShiftState shift);
-    void DeliverWheel(int delta, TShiftState shift);  // 120 per notch
-    void DeliverResize(int width, int height);        // client area changed
+    void DeliverWheel(int delta, TShiftState shift); // 120 per notch
+    void DeliverResize(int width, int height);       // client area changed
     void DeliverPaint();
 
     void AddControl(TWinControl* control);
     void RemoveControl(TWinControl* control);
 
 private:
+    friend class TWinControl;
+    friend struct TPlatformAccess;
+    void SizeChanged() override;
+    void VisibleChanged() override;
     TWinControl* ControlAt(int x, int y) const;
     void RealignControls();
+    void ApplyWindowState();
 
     TWindowHandle FWindow = nullptr;
     std::vector<TWinControl*> FControls;
@@ -177,4 +189,11 @@ private:
     bool FClosed = false;
     bool FCaptured = false;
     int FPointerX = 0, FPointerY = 0;
+    bool FPaintPending = false;
+    // In a display-mode switch the logical size is the requested mode's; the windowed
+    // size is kept to come back to.
+    bool FFullScreen = false;
+    int FWindowedWidth = 0, FWindowedHeight = 0;
+    bool FCursorHidden = false;
+    bool FCaptureReleased = false; // the player let the pointer go with Ctrl+G
 };

@@ -8,6 +8,11 @@ class TFramePacer {
 public:
     bool Enabled = true;
     uint32_t FramesPerSecond = 60;
+    // Set by the GL layer while buffer swaps wait for a display refresh at this rate.
+    // The swap then paces the frames, and the pacer lets a frame run when it is within
+    // half a period of due, so a display a hair faster than the rate does not drop
+    // every other frame waiting for a due time that falls just after a refresh.
+    bool DisplaySynced = false;
 
     // Milliseconds to wait before the next frame is due (0 = run it now), read from
     // GetTickCount. Keeps a fractional schedule so 60 Hz averages exactly 60.
@@ -18,8 +23,11 @@ public:
     void Reset();
 
 private:
+    double Now() const; // GetTickCount, unwrapped past the 2^32 wrap
+    double Period() const;
+
     bool FStarted = false;
-    double FNextDue = 0;  // in GetTickCount milliseconds, unwrapped
+    double FNextDue = 0; // in GetTickCount milliseconds, unwrapped
     uint32_t FLastTick = 0;
     double FUnwrapped = 0;
 };

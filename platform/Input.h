@@ -3,6 +3,7 @@
 #pragma once
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum TDXInputState : int {
@@ -10,7 +11,7 @@ enum TDXInputState : int {
     isDown,
     isLeft,
     isRight,
-    isButton1,  // isButton1 + n - 1 for button n (1..32)
+    isButton1, // isButton1 + n - 1 for button n (1..32)
     isStateCount = isButton1 + 32,
 };
 using TDXInputStates = std::bitset<isStateCount>;
@@ -41,3 +42,8 @@ public:
     static void SetKeyHeld(uint16_t key, bool held);
     static bool KeyHeld(uint16_t key);
 };
+
+// Adds game-controller mappings (SDL's gamecontrollerdb.txt format) from a file, so pads
+// SDL does not know map their sticks and buttons right. A missing file adds nothing.
+// Returns the number of mappings added, or -1 when the file cannot be read.
+int LoadGameControllerMappings(const std::string& path);

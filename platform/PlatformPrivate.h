@@ -1,0 +1,52 @@
+// PlatformPrivate.h -- what the platform's own files share with each other: the SDL
+// event plumbing between the application, the forms and the input devices. Nothing
+// outside platform/ includes this header.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/Input.h"
+
+// Windows-1252 text (the program's strings) as UTF-8 (what SDL shows).
+std::string Cp1252ToUtf8(const std::string& text);
+
+// The Windows virtual-key code of an SDL key, 0 for keys the program has no code for.
+uint16_t VirtualKeyFromSDL(SDL_Scancode scancode, SDL_Keycode keycode);
+// Shift, Ctrl and Alt from SDL's modifier state, plus the mouse buttons held.
+TShiftState ShiftStateFromSDL(uint16_t modifiers, uint32_t mouseButtons);
+TShiftState CurrentShiftState();
+
+// Game controllers and joysticks: opened as they are plugged in, closed at shutdown.
+void HandleControllerEvent(const SDL_Event& event);
+void CloseGameControllers();
+// The first pad or joystick's stick, d-pad and buttons, added to states.
+void ReadFirstController(int range, int deadZone, std::bitset<isStateCount>& states);
+// Held keys are forgotten when the program loses the keyboard.
+void ClearHeldKeys();
+
+// Pointer visibility from ShowCursor's count and the forms' cursors.
+void UpdateCursorVisibility();
+
+// Buffer swaps wait for the display only where it refreshes at the pacer's rate.
+void UpdateSwapInterval(TWindowHandle window);
+bool WindowHasGLContext(TWindowHandle window);
+
+// Access to the private parts of the application and forms for the platform's own
+// event handling (one friend instead of a public surface the game could misuse).
+struct TPlatformAccess {
+    static void DispatchWindowEvent(TApplication& app, const SDL_Event& event);
+    static void DispatchInputEvent(TApplication& app, const SDL_Event& event);
+    static uint32_t PointerEventType(const TApplication& app) { return app.FPointerEventType; }
+    static void FocusChanged(TForm& form, bool focused);
+    static void CaptureByPlayer(TForm& form);
+    static void ReleaseCaptureByPlayer(TForm& form);
+    static void SetPointer(TForm& form, int x, int y);
+    static void SetFullScreen(TForm& form, bool fullScreen, int width, int height);
+    static bool FullScreen(const TForm& form);
+    static bool CursorHidden(const TForm& form) { return form.FCursorHidden; }
+    static void PaintIfPending(TForm& form);
+};
