@@ -41,7 +41,6 @@ void JpegEmitMessage(j_common_ptr cinfo, int level) {
     case JWRN_JPEG_EOF:
     case JWRN_HIT_MARKER:
     case JWRN_HUFF_BAD_CODE:
-    case JWRN_ARITH_BAD_CODE:
     case JWRN_MUST_RESYNC:
         JpegErrorExit(cinfo);
     default:
