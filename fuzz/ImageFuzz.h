@@ -36,8 +36,7 @@ inline void FuzzPngInput(const uint8_t* data, size_t size) {
     } catch (const EFileError&) {
         return;
     }
-    if (TextureSide(image.Width, image.Height) <= FuzzMaxTextureSide)
-        PngTextureImage(image, true);
+    if (TextureSide(image.Width, image.Height) <= FuzzMaxTextureSide) PngTextureImage(image, true);
 }
 
 inline void FuzzJpegInput(const uint8_t* data, size_t size) {

@@ -42,6 +42,7 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() {
     CloseGameControllers();
+    ClearHeldKeys();
     for (TForm* form : FForms)
         form->SetMouseCapture(false);
     TheApplication = nullptr;

@@ -80,16 +80,17 @@ bool TApplication::HandleEvents(bool wait, uint32_t timeoutMs) {
             handled = true;
         }
     }
-    while (SDL_PollEvent(&event)) {
-        HandleEvent(event);
-        handled = true;
-    }
-    // Focus moving between two of our windows arrives as a loss then a gain; only a
-    // loss that no window of ours took over deactivates the program.
-    if (FFocusLossPending) {
+    for (;;) {
+        while (SDL_PollEvent(&event)) {
+            HandleEvent(event);
+            handled = true;
+        }
+        // Focus moving between two of our windows arrives as a loss then a gain; only
+        // a loss that no gain followed deactivates the program (and the message that
+        // says so is handled in this same pass).
+        if (!FFocusLossPending) break;
         FFocusLossPending = false;
-        SDL_Window* focus = SDL_GetKeyboardFocus();
-        if (!focus || !FindForm(focus)) SetActive(false);
+        SetActive(false);
     }
     for (TForm* form : std::vector<TForm*>(FForms))
         Guarded(*this, [form] { TPlatformAccess::PaintIfPending(*form); });

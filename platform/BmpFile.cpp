@@ -34,9 +34,8 @@ int64_t ReadLE(const uint8_t* p, int bytes) {
 void CheckDeclaredSize(const uint8_t* data, size_t size, const std::string& name,
                        uint64_t maxPixels) {
     constexpr size_t FileHeaderSize = 14;
-    constexpr uint32_t CoreHeaderSize = 12;  // OS/2 1.x: 16-bit width and height
-    if (size < FileHeaderSize + 12)
-        return;  // too short for SDL as well; let it say so
+    constexpr uint32_t CoreHeaderSize = 12; // OS/2 1.x: 16-bit width and height
+    if (size < FileHeaderSize + 12) return; // too short for SDL as well; let it say so
     const uint32_t dibSize = uint32_t(ReadLE(data + FileHeaderSize, 4));
     int64_t width, height;
     if (dibSize == CoreHeaderSize) {
@@ -46,32 +45,27 @@ void CheckDeclaredSize(const uint8_t* data, size_t size, const std::string& name
         width = ReadLE(data + 18, 4);
         height = ReadLE(data + 22, 4);
     }
-    if (height < 0)
-        height = -height;  // top-down rows
+    if (height < 0) height = -height; // top-down rows
     if (width > MaxBmpSide || height > MaxBmpSide)
         Refuse(name, "image larger than " + std::to_string(MaxBmpSide) + " pixels a side");
     if (maxPixels > 0 && width > 0 && uint64_t(width) * uint64_t(height) > maxPixels)
         Refuse(name, "image larger than " + std::to_string(maxPixels) + " pixels");
 }
 
-}  // namespace
+} // namespace
 
 void DecodeBmp(const uint8_t* data, size_t size, const std::string& name, TBitmap& bitmap,
                uint64_t maxPixels) {
     bitmap.SetSize(0, 0);
     CheckDeclaredSize(data, size, name, maxPixels);
-    if (size > size_t(INT32_MAX))
-        Refuse(name, "file too large");
+    if (size > size_t(INT32_MAX)) Refuse(name, "file too large");
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (!rw)
-        Refuse(name, SDL_GetError());
-    TSurfacePtr loaded(SDL_LoadBMP_RW(rw, 1));  // closes rw
-    if (!loaded)
-        Refuse(name, SDL_GetError());
+    if (!rw) Refuse(name, SDL_GetError());
+    TSurfacePtr loaded(SDL_LoadBMP_RW(rw, 1)); // closes rw
+    if (!loaded) Refuse(name, SDL_GetError());
     // Palettes, bit fields and RLE all become plain R, G, B bytes; alpha is dropped.
     TSurfacePtr rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!rgb)
-        Refuse(name, SDL_GetError());
+    if (!rgb) Refuse(name, SDL_GetError());
     if (rgb->w > MaxBmpSide || rgb->h > MaxBmpSide)
         Refuse(name, "image larger than " + std::to_string(MaxBmpSide) + " pixels a side");
 

@@ -54,7 +54,8 @@ void HandleKey(TApplication& app, const SDL_KeyboardEvent& key) {
         return;
     }
     // Auto-repeat arrives as further key-downs, as Windows delivers it.
-    form->DeliverKeyDown(vk, CurrentShiftState());
+    form->DeliverKeyDown(vk,
+                         ShiftStateFromSDL(key.keysym.mod, SDL_GetMouseState(nullptr, nullptr)));
 }
 
 void HandleMotion(TApplication& app, const SDL_MouseMotionEvent& motion) {
@@ -116,6 +117,7 @@ void TPlatformAccess::DispatchWindowEvent(TApplication& app, const SDL_Event& ev
         form->FPaintPending = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        app.FFocusLossPending = false;
         app.SetActive(true);
         FocusChanged(*form, true);
         break;

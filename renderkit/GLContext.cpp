@@ -21,6 +21,7 @@ namespace {
 const char* const GLWindowErrorText = "Error 1 initializing GL window";
 constexpr int WindowedColorBits = 32;
 constexpr int DepthBits = 24;
+constexpr uint8_t FullScreenSlot = 1; // full screen is refused while any slot exists
 
 // The slot of that number while it is in use, else null.
 TGLSlot* SlotInUse(uint8_t Slot) {
@@ -47,6 +48,20 @@ void FillSlot(uint8_t Slot, TWindowHandle Window, int ColorBits) {
     slot.DeviceContext = Window;
     slot.RenderingContext = context;
     ActivateGLContext(slot.DeviceContext, slot.RenderingContext);
+}
+
+// The drawable size the full-screen viewport was last set to. The window reaches its
+// full-screen size only once the window system has handled the switch, which can be
+// after CreateGLFullScreen or ChangeGLResolution returned, so presenting checks it.
+int FullScreenViewportWidth = 0, FullScreenViewportHeight = 0;
+
+// glViewport over the full-screen form's whole drawable: the window can be larger than
+// the mode asked for (the platform takes the closest mode it has, or the desktop size),
+// and the platform scales the form's logical size onto it.
+void FitFullScreenViewport(TForm* Form) {
+    FullScreenViewportWidth = Form->DrawableWidth();
+    FullScreenViewportHeight = Form->DrawableHeight();
+    ResizeGLViewport(FullScreenViewportWidth, FullScreenViewportHeight, FullScreenSlot);
 }
 
 } // namespace
@@ -90,9 +105,7 @@ uint8_t CreateGLFullScreen(TForm* Form, int Width, int Height, int Bits) {
     GLSlotCount++;
 
     SetupGLState();
-    // The window can be larger than the mode asked for (the platform takes the closest
-    // mode it has, or the desktop size), so the viewport covers the real drawable.
-    ResizeGLViewport(Form->DrawableWidth(), Form->DrawableHeight(), slot);
+    FitFullScreenViewport(Form);
     Form->Show();
     return slot;
 }
@@ -118,7 +131,17 @@ void ResizeGLViewport(int Width, int Height, uint8_t Slot) {
 }
 
 void SwapGLBuffers(uint8_t Slot) {
-    if (TGLSlot* slot = SlotInUse(Slot)) SwapGLWindow(slot->DeviceContext);
+    TGLSlot* slot = SlotInUse(Slot);
+    if (!slot) return;
+    SwapGLWindow(slot->DeviceContext);
+    // Only the viewport follows the window: the next frame clears and draws as usual.
+    if (FullScreenActive && Slot == FullScreenSlot && SavedForm &&
+        (SavedForm->DrawableWidth() != FullScreenViewportWidth ||
+         SavedForm->DrawableHeight() != FullScreenViewportHeight)) {
+        FullScreenViewportWidth = SavedForm->DrawableWidth();
+        FullScreenViewportHeight = SavedForm->DrawableHeight();
+        glViewport(0, 0, FullScreenViewportWidth, FullScreenViewportHeight);
+    }
 }
 
 void ReleaseGLContext(uint8_t Slot) {
@@ -162,4 +185,5 @@ void ResetGLSlotsForTests() {
     SavedBorderStyle = TBorderStyle::bsSizeable;
     ZNear = 0.1f;
     ZFar = 1000.0f;
+    FullScreenViewportWidth = FullScreenViewportHeight = 0;
 }

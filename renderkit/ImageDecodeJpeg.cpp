@@ -20,7 +20,7 @@
 namespace {
 
 struct TJpegError {
-    jpeg_error_mgr Manager;  // first, so libjpeg's pointer to it is a pointer to us
+    jpeg_error_mgr Manager; // first, so libjpeg's pointer to it is a pointer to us
     std::jmp_buf Jump;
     char Message[JMSG_LENGTH_MAX];
 };
@@ -35,8 +35,7 @@ struct TJpegError {
 // when the compressed data is damaged; such a file is refused instead. Other warnings
 // (unknown JFIF revisions, junk between markers) are harmless and stay silent.
 void JpegEmitMessage(j_common_ptr cinfo, int level) {
-    if (level >= 0)
-        return;  // trace output
+    if (level >= 0) return; // trace output
     switch (cinfo->err->msg_code) {
     case JWRN_JPEG_EOF:
     case JWRN_HIT_MARKER:
@@ -52,10 +51,9 @@ void JpegSilence(j_common_ptr) {}
 
 // Reads the header and starts decompression to RGB (or to CMYK, converted afterwards).
 // False with the error text set when libjpeg refuses the data or the image is too big.
-bool StartJpeg(jpeg_decompress_struct* cinfo, TJpegError* error, const uint8_t* data,
-               size_t size, uint64_t maxPixels) {
-    if (setjmp(error->Jump))
-        return false;
+bool StartJpeg(jpeg_decompress_struct* cinfo, TJpegError* error, const uint8_t* data, size_t size,
+               uint64_t maxPixels) {
+    if (setjmp(error->Jump)) return false;
     jpeg_create_decompress(cinfo);
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(cinfo, TRUE);
@@ -71,8 +69,7 @@ bool StartJpeg(jpeg_decompress_struct* cinfo, TJpegError* error, const uint8_t* 
 }
 
 bool ReadJpegRows(jpeg_decompress_struct* cinfo, TJpegError* error, uint8_t* pixels) {
-    if (setjmp(error->Jump))
-        return false;
+    if (setjmp(error->Jump)) return false;
     const size_t rowBytes = size_t(cinfo->output_width) * cinfo->output_components;
     while (cinfo->output_scanline < cinfo->output_height) {
         JSAMPROW row = pixels + size_t(cinfo->output_scanline) * rowBytes;
@@ -97,7 +94,7 @@ void CmykToRgb(const std::vector<uint8_t>& cmyk, bool inverted, std::vector<uint
 }
 
 struct TJpegDecompressor {
-    jpeg_decompress_struct Info{};  // zeroed, so destroying a half-made one is safe
+    jpeg_decompress_struct Info{}; // zeroed, so destroying a half-made one is safe
     ~TJpegDecompressor() { jpeg_destroy_decompress(&Info); }
 };
 
@@ -105,7 +102,7 @@ struct TJpegDecompressor {
     throw EFileError(name + ": not a readable JPEG image (" + why + ")");
 }
 
-}  // namespace
+} // namespace
 
 TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& name,
                          uint64_t maxPixels) {
@@ -117,15 +114,12 @@ TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& na
     error.Manager.emit_message = JpegEmitMessage;
     error.Manager.output_message = JpegSilence;
 
-    if (!StartJpeg(cinfo, &error, data, size, maxPixels))
-        Refuse(name, error.Message);
+    if (!StartJpeg(cinfo, &error, data, size, maxPixels)) Refuse(name, error.Message);
     const int components = cinfo->output_components;
-    if (components != 3 && components != 4)
-        Refuse(name, "unexpected pixel layout");
+    if (components != 3 && components != 4) Refuse(name, "unexpected pixel layout");
 
     std::vector<uint8_t> pixels(size_t(cinfo->output_width) * cinfo->output_height * components);
-    if (!ReadJpegRows(cinfo, &error, pixels.data()))
-        Refuse(name, error.Message);
+    if (!ReadJpegRows(cinfo, &error, pixels.data())) Refuse(name, error.Message);
 
     TDecodedImage image;
     image.Width = cinfo->output_width;

@@ -38,12 +38,11 @@ void PngError(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-void PngWarning(png_structp, png_const_charp) {}  // damaged ancillary chunks are skipped
+void PngWarning(png_structp, png_const_charp) {} // damaged ancillary chunks are skipped
 
 void PngRead(png_structp png, png_bytep out, size_t count) {
     auto* source = static_cast<TPngSource*>(png_get_io_ptr(png));
-    if (source->Size - source->Pos < count)
-        png_error(png, "file ends early");
+    if (source->Size - source->Pos < count) png_error(png, "file ends early");
     std::memcpy(out, source->Data + source->Pos, count);
     source->Pos += count;
 }
@@ -52,8 +51,7 @@ void PngRead(png_structp png, png_bytep out, size_t count) {
 // source->Error set when libpng refuses the data or the image is too large.
 bool ReadPngLayout(png_structp png, png_infop info, uint64_t maxPixels, TPngSource* source,
                    TPngLayout* layout) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, MaxImageSide, MaxImageSide);
     png_read_info(png, info);
 
@@ -66,19 +64,15 @@ bool ReadPngLayout(png_structp png, png_infop info, uint64_t maxPixels, TPngSour
         return false;
     }
 
-    if (colorType == PNG_COLOR_TYPE_PALETTE)
-        png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
-        if (depth < 8)
-            png_set_expand_gray_1_2_4_to_8(png);
+        if (depth < 8) png_set_expand_gray_1_2_4_to_8(png);
         png_set_gray_to_rgb(png);
     }
     // A transparency chunk becomes a real alpha channel, so every image that carries
     // transparency reads as RGBA.
-    if (png_get_valid(png, info, PNG_INFO_tRNS))
-        png_set_tRNS_to_alpha(png);
-    if (depth == 16)
-        png_set_strip_16(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
@@ -90,8 +84,7 @@ bool ReadPngLayout(png_structp png, png_infop info, uint64_t maxPixels, TPngSour
 }
 
 bool ReadPngRows(png_structp png, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
     png_read_end(png, nullptr);
     return true;
@@ -107,18 +100,16 @@ struct TPngReadStruct {
     throw EFileError(name + ": not a readable PNG image (" + why + ")");
 }
 
-}  // namespace
+} // namespace
 
 TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& name,
                         uint64_t maxPixels) {
     TPngSource source{data, size, 0, {}};
     TPngReadStruct read;
     read.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngError, PngWarning);
-    if (!read.Png)
-        Refuse(name, "out of memory");
+    if (!read.Png) Refuse(name, "out of memory");
     read.Info = png_create_info_struct(read.Png);
-    if (!read.Info)
-        Refuse(name, "out of memory");
+    if (!read.Info) Refuse(name, "out of memory");
     png_set_read_fn(read.Png, &source, PngRead);
 
     TPngLayout layout{};
@@ -137,8 +128,7 @@ TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& nam
     std::vector<png_bytep> rows(layout.Height);
     for (uint32_t y = 0; y < layout.Height; ++y)
         rows[y] = image.Pixels.data() + y * layout.RowBytes;
-    if (!ReadPngRows(read.Png, rows.data()))
-        Refuse(name, source.Error);
+    if (!ReadPngRows(read.Png, rows.data())) Refuse(name, source.Error);
     return image;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* NotFoundSuffix = " not found!";
 
-}  // namespace
+} // namespace
 
 TTextureLoad ChooseTextureLoader(const std::string& FileName, uint8_t AlphaMode,
                                  const std::string& AlphaFile) {
@@ -29,8 +29,7 @@ TTextureLoad ChooseTextureLoader(const std::string& FileName, uint8_t AlphaMode,
     TTextureLoad load;
     load.FileName = FileName;
     if (ext == ".bmp") {
-        if (AlphaMode < 2)
-            alphaFile.clear();
+        if (AlphaMode < 2) alphaFile.clear();
         if (!alphaFile.empty() && alphaFile != FileName) {
             load.Loader = TTextureLoader::MaskedBMP;
             load.AlphaFile = alphaFile;
@@ -65,8 +64,7 @@ bool BuildTextureImage(const TTextureLoad& Load, TTextureImage& Image) {
 }
 
 bool BuildBMPTextureImage(const std::string& FileName, uint8_t AlphaMode, TTextureImage& Image) {
-    if (!FileExists(FileName))
-        return false;
+    if (!FileExists(FileName)) return false;
     TBitmap bitmap;
     ReadBmpFile(FileName, bitmap);
     if (AlphaMode == 0)
@@ -102,21 +100,18 @@ bool BuildMaskedBMPTextureImage(const std::string& FileName, const std::string& 
 }
 
 bool BuildPNGTextureImage(const std::string& FileName, bool UseAlpha, TTextureImage& Image) {
-    if (!FileExists(FileName))
-        return false;
+    if (!FileExists(FileName)) return false;
     Image = PngTextureImage(ReadPngFile(FileName), UseAlpha);
     return Image.Width > 0;
 }
 
 bool BuildJPEGTextureImage(const std::string& FileName, const std::string& AlphaFile,
                            TTextureImage& Image) {
-    if (!FileExists(FileName))
-        return false;
+    if (!FileExists(FileName)) return false;
     // A named alpha file that is missing counts as none.
     const bool hasAlpha = !AlphaFile.empty() && FileExists(AlphaFile);
     TDecodedImage alpha;
-    if (hasAlpha)
-        alpha = ReadJpegFile(AlphaFile);
+    if (hasAlpha) alpha = ReadJpegFile(AlphaFile);
     const TDecodedImage colour = ReadJpegFile(FileName);
     Image = JpegTextureImage(colour, hasAlpha ? &alpha : nullptr);
     return Image.Width > 0;

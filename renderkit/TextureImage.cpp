@@ -14,8 +14,7 @@ namespace {
 // one-texel texture has no step: its texel maps onto the first pixel (the plain quotient
 // would be 0 / 0).
 float SourceRatio(int64_t size, uint16_t side) {
-    if (side <= 1)
-        return 0.0f;
+    if (side <= 1) return 0.0f;
     return float(size - 1) / float(side - 1);
 }
 
@@ -27,8 +26,7 @@ public:
           FRatioX(SourceRatio(image.Width(), side)), FRatioY(SourceRatio(image.Height(), side)) {}
 
     TColor At(int c, int r) const {
-        if (FCopy)
-            return FImage.Pixel(c, r);
+        if (FCopy) return FImage.Pixel(c, r);
         // c x ratio is exact in double (17 bits times 24), as it was in extended precision.
         return SampleFiltered(FImage, double(c) * FRatioX, double(r) * FRatioY);
     }
@@ -74,7 +72,7 @@ uint8_t RoundChannel(float value) {
     return uint8_t(std::clamp(rounded, 0.0f, 255.0f));
 }
 
-}  // namespace
+} // namespace
 
 uint16_t TextureSide(uint32_t width, uint32_t height) {
     // Sides are 16-bit; the decoders refuse anything larger, bitmaps are capped here.
@@ -86,7 +84,7 @@ TColor SampleFiltered(const TBitmap& image, double X, double Y) {
     constexpr int Samples = 9;
     // Weights and sums are single precision; each step is evaluated in extended
     // precision (long double) first, as the loader's floating-point unit did.
-    const int64_t cx = std::llrint(X), cy = std::llrint(Y);  // halves to even
+    const int64_t cx = std::llrint(X), cy = std::llrint(Y); // halves to even
     float weights[Samples];
     TColor colours[Samples];
     float total = 0;
@@ -102,8 +100,7 @@ TColor SampleFiltered(const TBitmap& image, double X, double Y) {
             total = float(total + static_cast<long double>(weights[k]));
         }
     }
-    if (total == 0)
-        total = 1;
+    if (total == 0) total = 1;
 
     float r = 0, g = 0, b = 0;
     for (k = 0; k < Samples; ++k) {
@@ -117,9 +114,8 @@ TColor SampleFiltered(const TBitmap& image, double X, double Y) {
 
 TTextureImage BitmapTextureImage(const TBitmap& image, TBitmapAlpha alpha) {
     const bool keyed = alpha == TBitmapAlpha::Keyed;
-    TTextureImage texture =
-        NewTextureImage(TextureSide(std::max(image.Width(), 0), std::max(image.Height(), 0)),
-                        keyed ? 4 : 3);
+    TTextureImage texture = NewTextureImage(
+        TextureSide(std::max(image.Width(), 0), std::max(image.Height(), 0)), keyed ? 4 : 3);
     const TBitmapSampler colour(image, texture.Width);
     uint8_t* out = texture.Pixels.data();
     for (int r = 0; r < texture.Height; ++r) {
@@ -128,16 +124,15 @@ TTextureImage BitmapTextureImage(const TBitmap& image, TBitmapAlpha alpha) {
             *out++ = GetRValue(col);
             *out++ = GetGValue(col);
             *out++ = GetBValue(col);
-            if (keyed)
-                *out++ = col == clBlack ? 0 : 255;
+            if (keyed) *out++ = col == clBlack ? 0 : 255;
         }
     }
     return texture;
 }
 
 TTextureImage MaskedBitmapTextureImage(const TBitmap& image, const TBitmap* mask) {
-    TTextureImage texture = NewTextureImage(
-        TextureSide(std::max(image.Width(), 0), std::max(image.Height(), 0)), 4);
+    TTextureImage texture =
+        NewTextureImage(TextureSide(std::max(image.Width(), 0), std::max(image.Height(), 0)), 4);
     const TBitmapSampler colour(image, texture.Width);
     // A separate mask is resampled from its own size onto the same grid.
     const TBitmapSampler alpha(mask ? *mask : image, texture.Width);
@@ -156,8 +151,7 @@ TTextureImage MaskedBitmapTextureImage(const TBitmap& image, const TBitmap* mask
 
 TTextureImage PngTextureImage(const TDecodedImage& image, bool useAlpha) {
     const bool alpha = useAlpha && image.HasTransparency && image.Channels == 4;
-    TTextureImage texture =
-        NewTextureImage(TextureSide(image.Width, image.Height), alpha ? 4 : 3);
+    TTextureImage texture = NewTextureImage(TextureSide(image.Width, image.Height), alpha ? 4 : 3);
     const TTruncatingSampler source(image, texture.Width);
     uint8_t* out = texture.Pixels.data();
     for (int r = 0; r < texture.Height; ++r) {
@@ -181,8 +175,7 @@ TTextureImage JpegTextureImage(const TDecodedImage& image, const TDecodedImage* 
         for (int c = 0; c < texture.Width; ++c) {
             const uint8_t* p = colour.At(c, r);
             out = std::copy(p, p + 3, out);
-            if (alphaImage)
-                *out++ = alpha.At(c, r)[Green];
+            if (alphaImage) *out++ = alpha.At(c, r)[Green];
         }
     }
     return texture;

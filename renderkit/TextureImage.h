@@ -32,8 +32,8 @@ TColor SampleFiltered(const TBitmap& image, double X, double Y);
 
 // How an in-memory bitmap or BMP file gets its alpha.
 enum class TBitmapAlpha {
-    None,   // RGB
-    Keyed,  // RGBA: alpha 0 where the resampled colour is exactly black, else 255
+    None,  // RGB
+    Keyed, // RGBA: alpha 0 where the resampled colour is exactly black, else 255
 };
 
 // Builders from images already decoded. Each fills an N x N buffer with N from
@@ -62,11 +62,11 @@ bool BuildJPEGTextureImage(const std::string& FileName, const std::string& Alpha
 // Which file loader LoadTexture calls, and with what, after settling the alpha file.
 enum class TTextureLoader { None, BMP, MaskedBMP, PNG, JPEG };
 struct TTextureLoad {
-    TTextureLoader Loader = TTextureLoader::None;  // None: an extension no loader takes
+    TTextureLoader Loader = TTextureLoader::None; // None: an extension no loader takes
     std::string FileName;
-    std::string AlphaFile;  // MaskedBMP and JPEG
-    uint8_t AlphaMode = 0;  // BMP
-    bool UseAlpha = false;  // PNG
+    std::string AlphaFile; // MaskedBMP and JPEG
+    uint8_t AlphaMode = 0; // BMP
+    bool UseAlpha = false; // PNG
 };
 TTextureLoad ChooseTextureLoader(const std::string& FileName, uint8_t AlphaMode,
                                  const std::string& AlphaFile);

@@ -17,11 +17,12 @@ bool UseMipmaps = false;
 
 namespace {
 
-GLenum PixelFormat(const TTextureImage& image) { return image.Channels == 4 ? GL_RGBA : GL_RGB; }
+GLenum PixelFormat(const TTextureImage& image) {
+    return image.Channels == 4 ? GL_RGBA : GL_RGB;
+}
 
 void BindTexture(uint32_t& Texture) {
-    if (Texture == 0)
-        glGenTextures(1, &Texture);
+    if (Texture == 0) glGenTextures(1, &Texture);
     glBindTexture(GL_TEXTURE_2D, Texture);
 }
 
@@ -44,27 +45,25 @@ private:
 
 void TexImage(const TTextureImage& image) {
     const TTightRows tight;
-    glTexImage2D(GL_TEXTURE_2D, 0, image.Channels, image.Width, image.Height, 0,
-                 PixelFormat(image), GL_UNSIGNED_BYTE, image.Pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, image.Channels, image.Width, image.Height, 0, PixelFormat(image),
+                 GL_UNSIGNED_BYTE, image.Pixels.data());
 }
 
 void MipmapImage(const TTextureImage& image) {
     const TTightRows tight;
-    gluBuild2DMipmaps(GL_TEXTURE_2D, image.Channels, image.Width, image.Height,
-                      PixelFormat(image), GL_UNSIGNED_BYTE, image.Pixels.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, image.Channels, image.Width, image.Height, PixelFormat(image),
+                      GL_UNSIGNED_BYTE, image.Pixels.data());
 }
 
 // Build, then upload when there is something to upload.
-template <typename TBuild>
-bool BuildAndUpload(uint32_t& Texture, TBuild build) {
+template <typename TBuild> bool BuildAndUpload(uint32_t& Texture, TBuild build) {
     TTextureImage image;
-    if (!build(image) || image.Width == 0)
-        return false;
+    if (!build(image) || image.Width == 0) return false;
     UploadTextureImage(image, Texture);
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void UploadTextureImage(const TTextureImage& Image, uint32_t& Texture) {
     BindTexture(Texture);
@@ -81,9 +80,8 @@ void UploadTextureImage(const TTextureImage& Image, uint32_t& Texture) {
 bool LoadTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMode,
                  const std::string& AlphaFile) {
     const TTextureLoad load = ChooseTextureLoader(FileName, AlphaMode, AlphaFile);
-    return BuildAndUpload(Texture, [&](TTextureImage& image) {
-        return BuildTextureImage(load, image);
-    });
+    return BuildAndUpload(Texture,
+                          [&](TTextureImage& image) { return BuildTextureImage(load, image); });
 }
 
 bool LoadBMPTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMode) {
@@ -105,16 +103,14 @@ bool LoadPNGTexture(const std::string& FileName, uint32_t& Texture, bool UseAlph
     });
 }
 
-bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture,
-                     const std::string& AlphaFile) {
+bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture, const std::string& AlphaFile) {
     return BuildAndUpload(Texture, [&](TTextureImage& image) {
         return BuildJPEGTextureImage(FileName, AlphaFile, image);
     });
 }
 
 bool TextureFromBitmap(const TBitmap* Bitmap, uint32_t& Texture, bool Alpha, bool SetFilters) {
-    if (!Bitmap || Bitmap->Width() <= 0)
-        return false;
+    if (!Bitmap || Bitmap->Width() <= 0) return false;
     const TTextureImage image =
         BitmapTextureImage(*Bitmap, Alpha ? TBitmapAlpha::Keyed : TBitmapAlpha::None);
     BindTexture(Texture);

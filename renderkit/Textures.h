@@ -38,8 +38,7 @@ bool LoadBMPTexture(const std::string& FileName, uint32_t& Texture, uint8_t Alph
 bool LoadMaskedBMPTexture(const std::string& FileName, const std::string& AlphaFile,
                           uint32_t& Texture);
 bool LoadPNGTexture(const std::string& FileName, uint32_t& Texture, bool UseAlpha);
-bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture,
-                     const std::string& AlphaFile);
+bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture, const std::string& AlphaFile);
 
 // The upload shared by the file loaders: names and binds Texture, sets the filters and
 // uploads Image (with mipmaps when UseMipmaps). Image must have a side above 0.

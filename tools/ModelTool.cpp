@@ -12,14 +12,13 @@
 namespace {
 
 std::vector<TModelCommand>& Commands() {
-    static std::vector<TModelCommand> commands;  // filled during static initialisation
+    static std::vector<TModelCommand> commands; // filled during static initialisation
     return commands;
 }
 
 const TModelCommand* FindCommand(const std::string& name) {
     for (const TModelCommand& c : Commands())
-        if (c.Name == name)
-            return &c;
+        if (c.Name == name) return &c;
     return nullptr;
 }
 
@@ -32,7 +31,7 @@ void PrintUsage() {
         std::cerr << "  kelvaro-model " << c.Name << " " << c.Usage << "\n";
 }
 
-}  // namespace
+} // namespace
 
 TModelCommandRegistration::TModelCommandRegistration(TModelCommand command) {
     Commands().push_back(std::move(command));

@@ -7,12 +7,12 @@
 
 // Exit statuses shared by all commands.
 constexpr int ExitOk = 0;
-constexpr int ExitRefused = 1;  // the input could not be used
-constexpr int ExitUsage = 2;    // the command line was wrong
+constexpr int ExitRefused = 1; // the input could not be used
+constexpr int ExitUsage = 2;   // the command line was wrong
 
 struct TModelCommand {
     std::string Name;
-    std::string Usage;  // arguments after the command name, for the usage text
+    std::string Usage; // arguments after the command name, for the usage text
     // Runs with the arguments after the command name; returns the exit status.
     int (*Run)(const std::vector<std::string>& args);
 };

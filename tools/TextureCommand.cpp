@@ -25,8 +25,7 @@ std::string ParseArgs(const std::vector<std::string>& in, TTextureArgs& args) {
     for (size_t i = 0; i < in.size(); ++i) {
         const std::string& a = in[i];
         if (a == "--alpha-mode" || a == "--alpha-file" || a == "--dump") {
-            if (i + 1 >= in.size())
-                return a + " needs a value";
+            if (i + 1 >= in.size()) return a + " needs a value";
             const std::string& value = in[++i];
             if (a == "--alpha-file") {
                 args.AlphaFile = value;
@@ -39,8 +38,7 @@ std::string ParseArgs(const std::vector<std::string>& in, TTextureArgs& args) {
                 } catch (const std::exception&) {
                     used = 0;
                 }
-                if (used == 0 || used != value.size() || args.AlphaMode < 0 ||
-                    args.AlphaMode > 255)
+                if (used == 0 || used != value.size() || args.AlphaMode < 0 || args.AlphaMode > 255)
                     return "--alpha-mode takes a number from 0 to 255, not '" + value + "'";
             }
         } else if (a.size() > 1 && a[0] == '-') {
@@ -74,8 +72,7 @@ int Refuse(const std::string& message) {
 int RunTexture(const std::vector<std::string>& in) {
     TTextureArgs args;
     const std::string error = ParseArgs(in, args);
-    if (!error.empty())
-        return UsageError(Name, error);
+    if (!error.empty()) return UsageError(Name, error);
 
     const TTextureLoad load =
         ChooseTextureLoader(args.File, uint8_t(args.AlphaMode), args.AlphaFile);
@@ -84,17 +81,15 @@ int RunTexture(const std::vector<std::string>& in) {
                       ExtractFileExt(args.File) + "' (.bmp, .png, .jpg and .jpeg are loaded)");
     TTextureImage image;
     if (!BuildTextureImage(load, image)) {
-        if (!FileExists(args.File))
-            return Refuse(args.File + ": file not found");
+        if (!FileExists(args.File)) return Refuse(args.File + ": file not found");
         return Refuse(args.File + ": the loader builds no texture from it");
     }
     std::cout << "{\"side\": " << image.Width << ", \"channels\": " << image.Channels << "}\n";
-    if (!args.Dump.empty())
-        WriteFileAtomic(args.Dump, Pam(image));
+    if (!args.Dump.empty()) WriteFileAtomic(args.Dump, Pam(image));
     return ExitOk;
 }
 
-const TModelCommandRegistration Registration(
-    {Name, "FILE [--alpha-mode N] [--alpha-file F] [--dump OUT.pam]", RunTexture});
+const TModelCommandRegistration
+    Registration({Name, "FILE [--alpha-mode N] [--alpha-file F] [--dump OUT.pam]", RunTexture});
 
-}  // namespace
+} // namespace

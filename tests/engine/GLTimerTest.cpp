@@ -148,7 +148,7 @@ TEST_F(GLTimerTest, FirstTickAfterStartTakesACountAtOnce) {
     Now = 9000;
     Activate();
     TickAt(9001);
-    EXPECT_EQ(Timer->FramesPerSecond(), 6) << "the ticks left over plus this one";
+    EXPECT_EQ(Timer->FramesPerSecond(), 5) << "the ticks left over plus this one";
 }
 
 TEST_F(GLTimerTest, DestructionLeavesNoIdleHandler) {

@@ -121,7 +121,11 @@ TEST_P(OmbrixSwitchTest, InitializeAppliesLightingAndDepthTest) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, OmbrixSwitchTest,
                          ::testing::Values(TSwitchCase{true, true}, TSwitchCase{false, false},
-                                           TSwitchCase{true, false}));
+                                           TSwitchCase{true, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.Lighting ? "Lit" : "Unlit") +
+                                    (info.param.UseZBuffer ? "Depth" : "NoDepth");
+                         });
 
 TEST_F(OmbrixTest, ActivationMessageInitializesThroughTheApplicationHook) {
     TestApplication().PostMessage(AppDeactivateMessage);
@@ -185,7 +189,8 @@ TEST_P(OmbrixStretchTest, SizeChangeSetsViewportAndProjection) {
                                   int(std::lround(300 * sx)), int(std::lround(100 * sy))}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stretch, OmbrixStretchTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Stretch, OmbrixStretchTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
 
 TEST_F(OmbrixTest, ZeroHeightGivesAFiniteAspect) {
     Ombrix->Stretch = false;
@@ -213,8 +218,7 @@ TEST_P(OmbrixClearTest, ClearScreenClearsColourAndDepthAsSet) {
 
     Ombrix->ClearScreen();
     const TPixel pixel = ReadPixel(10, 10);
-    EXPECT_EQ(pixel.R, 0);
-    EXPECT_EQ(pixel.A, 0);
+    EXPECT_EQ(pixel.R, 0); // the window has no alpha channel to read back
     float depth = -1;
     glReadPixels(10, 10, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     EXPECT_NEAR(depth, GetParam().DepthAfter, 1e-3);
@@ -224,7 +228,10 @@ TEST_P(OmbrixClearTest, ClearScreenClearsColourAndDepthAsSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZBuffer, OmbrixClearTest,
-                         ::testing::Values(TClearCase{true, 1.0f}, TClearCase{false, 0.5f}));
+                         ::testing::Values(TClearCase{true, 1.0f}, TClearCase{false, 0.5f}),
+                         [](const auto& info) {
+                             return std::string(info.param.UseZBuffer ? "On" : "Off");
+                         });
 
 TEST(OmbrixWithoutViewTest, ClearAndSwapDoNothing) {
     TGLTestContext gl; // some other view is current
@@ -311,6 +318,11 @@ TEST_F(OmbrixTest, WindowedMouseReportsPositionsAndDeltasFromTheOrigin) {
 }
 
 TEST_F(OmbrixTest, FullScreenMouseMovesAVirtualCursorAndRecentres) {
+    // Form and component at the full-screen size, so that the pointer can be placed at
+    // the centre and the move it produces reaches the component.
+    ASSERT_EQ(Application()->MainForm(), Form.get());
+    Form->SetClientSize(1024, 768);
+    Ombrix->SetBounds(0, 0, 1024, 768);
     Ombrix->SetFullScreen(true); // only stored: no view is needed for the cursor
     Ombrix->MouseX = 1000;
     std::vector<std::array<float, 4>> reported;
@@ -321,11 +333,10 @@ TEST_F(OmbrixTest, FullScreenMouseMovesAVirtualCursorAndRecentres) {
     Ombrix->WMMouseMove(600, 400, 0);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], (std::array<float, 4>{1023, 16, 88, 16}));
-    EXPECT_EQ(Application()->MainForm()->PointerX(), 512);
-    EXPECT_EQ(Application()->MainForm()->PointerY(), 384);
+    EXPECT_EQ(Form->PointerX(), 512);
+    EXPECT_EQ(Form->PointerY(), 384);
 
-    // The message the re-centring produces reports no movement.
-    Ombrix->WMMouseMove(512, 384, 0);
+    TestApplication().ProcessMessages(); // delivers the move the re-centring produced
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[1], (std::array<float, 4>{1023, 16, 0, 0}));
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
+#include <string>
 #include <vector>
 
 #include "renderkit/GLContext.h"
@@ -170,7 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuadCase{true, true, true, true},     // mirrored, both sides
                       TQuadCase{true, false, false, true},   // mirrored, front only
                       TQuadCase{false, false, false, false}, // bare
-                      TQuadCase{false, true, false, false}));
+                      TQuadCase{false, true, false, false}),
+    [](const auto& info) {
+        const TQuadCase& c = info.param;
+        std::string name = c.Textured ? "Textured" : "Plain";
+        if (c.WithNormals) name += "Normals";
+        name += c.DoubleSided ? "DoubleSided" : "SingleSided";
+        if (c.Mirrored) name += "Mirrored";
+        return name;
+    });
 
 TEST_F(QuadListTest, NonZeroListIsRecompiledUnderItsName) {
     GLuint list = 0;

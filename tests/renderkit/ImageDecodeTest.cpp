@@ -18,6 +18,9 @@ struct TPngKind {
     int Channels;
     TBytes Expected;
 };
+void PrintTo(const TPngKind& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 TPngOptions Png(TPngColor color, int depth = 8, TBytes palette = {},
                 std::vector<uint16_t> transparency = {}, bool interlaced = false) {
@@ -38,21 +41,51 @@ const TPngKind PngKinds[] = {
     {"Rgb", 2, 1, {10, 20, 30, 40, 50, 60}, Png(TPngColor::RGB), 3, {10, 20, 30, 40, 50, 60}},
     {"Rgba", 2, 1, {1, 2, 3, 4, 5, 6, 7, 8}, Png(TPngColor::RGBA), 4, {1, 2, 3, 4, 5, 6, 7, 8}},
     {"Palette", 2, 1, {0, 1}, Png(TPngColor::Palette, 8, RedBlue), 3, RedBlue},
-    {"PaletteTrns", 2, 1, {0, 1}, Png(TPngColor::Palette, 8, RedBlue, {128}), 4,
+    {"PaletteTrns",
+     2,
+     1,
+     {0, 1},
+     Png(TPngColor::Palette, 8, RedBlue, {128}),
+     4,
      {255, 0, 0, 128, 0, 0, 255, 255}},
     {"Palette2Bit", 2, 1, {0x10}, Png(TPngColor::Palette, 2, RedBlue), 3, RedBlue},
     {"Grey", 2, 1, {0, 200}, Png(TPngColor::Grey), 3, {0, 0, 0, 200, 200, 200}},
     {"Grey1Bit", 2, 1, {0x80}, Png(TPngColor::Grey, 1), 3, {255, 255, 255, 0, 0, 0}},
-    {"GreyTrns", 2, 1, {0, 200}, Png(TPngColor::Grey, 8, {}, {200}), 4,
+    {"GreyTrns",
+     2,
+     1,
+     {0, 200},
+     Png(TPngColor::Grey, 8, {}, {200}),
+     4,
      {0, 0, 0, 255, 200, 200, 200, 0}},
-    {"GreyAlpha", 2, 1, {50, 100, 150, 0}, Png(TPngColor::GreyAlpha), 4,
+    {"GreyAlpha",
+     2,
+     1,
+     {50, 100, 150, 0},
+     Png(TPngColor::GreyAlpha),
+     4,
      {50, 50, 50, 100, 150, 150, 150, 0}},
     // 16-bit samples keep their high byte.
-    {"Rgb16", 2, 1, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xFF, 0xFF, 0, 0, 0x80, 0x01},
-     Png(TPngColor::RGB, 16), 3, {0x12, 0x56, 0x9A, 0xFF, 0, 0x80}},
-    {"GreyAlpha16", 1, 1, {0x40, 0xFF, 0xC0, 0x01}, Png(TPngColor::GreyAlpha, 16), 4,
+    {"Rgb16",
+     2,
+     1,
+     {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xFF, 0xFF, 0, 0, 0x80, 0x01},
+     Png(TPngColor::RGB, 16),
+     3,
+     {0x12, 0x56, 0x9A, 0xFF, 0, 0x80}},
+    {"GreyAlpha16",
+     1,
+     1,
+     {0x40, 0xFF, 0xC0, 0x01},
+     Png(TPngColor::GreyAlpha, 16),
+     4,
      {0x40, 0x40, 0x40, 0xC0}},
-    {"RgbTrns", 2, 1, {10, 20, 30, 40, 50, 60}, Png(TPngColor::RGB, 8, {}, {40, 50, 60}), 4,
+    {"RgbTrns",
+     2,
+     1,
+     {10, 20, 30, 40, 50, 60},
+     Png(TPngColor::RGB, 8, {}, {40, 50, 60}),
+     4,
      {10, 20, 30, 255, 40, 50, 60, 0}},
     {"Interlaced", 3, 3, Gradient3x3, Png(TPngColor::RGB, 8, {}, {}, true), 3, Gradient3x3},
 };
@@ -117,11 +150,14 @@ struct TBmpKind {
     const char* Name;
     TBmpOptions Options;
 };
+void PrintTo(const TBmpKind& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const TBmpKind BmpKinds[] = {
-    {"Bits1", {1, false, false}},  {"Bits4", {4, false, false}},
-    {"Rle4", {4, true, false}},    {"Bits8", {8, false, false}},
-    {"Rle8", {8, true, false}},    {"Bits16", {16, false, false}},
+    {"Bits1", {1, false, false}},   {"Bits4", {4, false, false}},
+    {"Rle4", {4, true, false}},     {"Bits8", {8, false, false}},
+    {"Rle8", {8, true, false}},     {"Bits16", {16, false, false}},
     {"Bits24", {24, false, false}}, {"Bits24TopDown", {24, false, true}},
     {"Bits32", {32, false, false}}, {"Bits32TopDown", {32, false, true}},
 };
@@ -132,12 +168,12 @@ TEST_P(BmpKindTest, DecodesToRgbRowsTopFirst) {
     const TBmpKind& k = GetParam();
     const int w = 5, h = 3;
     const TBytes twoColours[] = {{0, 0, 0}, {255, 255, 255}};
-    const TBytes manyColours[] = {{255, 0, 0}, {0, 255, 0},   {0, 0, 255},
-                                  {255, 255, 255}, {0, 0, 0}, {255, 255, 0}};
+    const TBytes manyColours[] = {{255, 0, 0},     {0, 255, 0}, {0, 0, 255},
+                                  {255, 255, 255}, {0, 0, 0},   {255, 255, 0}};
     TBytes rgb;
     for (int i = 0; i < w * h; ++i) {
-        const TBytes& c = k.Options.BitCount == 1 ? twoColours[(i * 7 / 3) % 2]
-                                                  : manyColours[(i * 5) % 6];
+        const TBytes& c =
+            k.Options.BitCount == 1 ? twoColours[(i * 7 / 3) % 2] : manyColours[(i * 5) % 6];
         rgb.insert(rgb.end(), c.begin(), c.end());
     }
     const TBytes file = EncodeBmp(w, h, rgb, k.Options);
@@ -162,6 +198,9 @@ struct TDamage {
     TFormat Format;
     TBytes (*Make)(TBytes valid);
 };
+void PrintTo(const TDamage& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 TBytes ValidFile(TFormat format) {
     TBytes rgb;
@@ -178,8 +217,12 @@ TBytes ValidFile(TFormat format) {
     return {};
 }
 
-TBytes Empty(TBytes) { return {}; }
-TBytes Half(TBytes valid) { return TBytes(valid.begin(), valid.begin() + valid.size() / 2); }
+TBytes Empty(TBytes) {
+    return {};
+}
+TBytes Half(TBytes valid) {
+    return TBytes(valid.begin(), valid.begin() + valid.size() / 2);
+}
 TBytes Garbage(TBytes valid) {
     for (size_t i = 0; i < valid.size(); ++i)
         valid[i] = uint8_t(i * 37 + 11);
@@ -193,11 +236,11 @@ TBytes Scribbled(TBytes valid) {
 }
 // A declared size of 70000 x 70000 pixels.
 TBytes Oversized(TBytes valid) {
-    if (valid[0] == 'B') {  // BMP: 32-bit width and height at 18 and 22
+    if (valid[0] == 'B') { // BMP: 32-bit width and height at 18 and 22
         for (int at : {18, 22}) {
             valid[at] = 0x70, valid[at + 1] = 0x11, valid[at + 2] = 0x01, valid[at + 3] = 0;
         }
-    } else {  // PNG: IHDR width and height (big-endian) at 16 and 20; the CRC is now wrong
+    } else { // PNG: IHDR width and height (big-endian) at 16 and 20; the CRC is now wrong
         for (int at : {16, 20}) {
             valid[at] = 0, valid[at + 1] = 0x01, valid[at + 2] = 0x11, valid[at + 3] = 0x70;
         }
@@ -206,12 +249,12 @@ TBytes Oversized(TBytes valid) {
 }
 
 const TDamage Damages[] = {
-    {"BmpEmpty", TFormat::Bmp, Empty},         {"BmpHalf", TFormat::Bmp, Half},
-    {"BmpGarbage", TFormat::Bmp, Garbage},     {"BmpOversized", TFormat::Bmp, Oversized},
-    {"PngEmpty", TFormat::Png, Empty},         {"PngHalf", TFormat::Png, Half},
-    {"PngGarbage", TFormat::Png, Garbage},     {"PngScribbled", TFormat::Png, Scribbled},
-    {"PngOversized", TFormat::Png, Oversized}, {"JpegEmpty", TFormat::Jpeg, Empty},
-    {"JpegHalf", TFormat::Jpeg, Half},         {"JpegGarbage", TFormat::Jpeg, Garbage},
+    {"BmpEmpty", TFormat::Bmp, Empty},           {"BmpHalf", TFormat::Bmp, Half},
+    {"BmpGarbage", TFormat::Bmp, Garbage},       {"BmpOversized", TFormat::Bmp, Oversized},
+    {"PngEmpty", TFormat::Png, Empty},           {"PngHalf", TFormat::Png, Half},
+    {"PngGarbage", TFormat::Png, Garbage},       {"PngScribbled", TFormat::Png, Scribbled},
+    {"PngOversized", TFormat::Png, Oversized},   {"JpegEmpty", TFormat::Jpeg, Empty},
+    {"JpegHalf", TFormat::Jpeg, Half},           {"JpegGarbage", TFormat::Jpeg, Garbage},
     {"JpegScribbled", TFormat::Jpeg, Scribbled},
 };
 
@@ -260,4 +303,4 @@ TEST(ImageDecodeTest, PixelLimitRefusesLargerImages) {
     EXPECT_EQ(bitmap.Width(), 16);
 }
 
-}  // namespace
+} // namespace

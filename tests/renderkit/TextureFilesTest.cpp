@@ -19,8 +19,11 @@ struct TKindCase {
     const char* Name;
     TKind Kind;
     const char* Ext;
-    int Channels[3];  // by alpha mode 0, 1, 2 (with no alpha file)
+    int Channels[3]; // by alpha mode 0, 1, 2 (with no alpha file)
 };
+void PrintTo(const TKindCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const TKindCase Kinds[] = {
     {"Bmp", TKind::Bmp, ".bmp", {3, 4, 4}},
@@ -33,6 +36,9 @@ struct TSizeCase {
     int Width, Height;
     uint16_t Side;
 };
+void PrintTo(const TSizeCase& c, std::ostream* os) {
+    *os << c.Width << "x" << c.Height;
+}
 
 const TSizeCase Sizes[] = {{1, 1, 1}, {3, 3, 4}, {47, 20, 32}, {48, 20, 64}, {300, 200, 256}};
 
@@ -42,8 +48,7 @@ TBytes Picture(int w, int h, int channels) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             out.insert(out.end(), {uint8_t(200 - x), uint8_t(100 + y), 50});
-            if (channels == 4)
-                out.push_back(uint8_t(128 + x));
+            if (channels == 4) out.push_back(uint8_t(128 + x));
         }
     return out;
 }
@@ -75,8 +80,7 @@ void WritePicture(TKind kind, const std::string& path, int w, int h) {
     }
 }
 
-class TextureBuildTest
-    : public ::testing::TestWithParam<std::tuple<TSizeCase, TKindCase>> {};
+class TextureBuildTest : public ::testing::TestWithParam<std::tuple<TSizeCase, TKindCase>> {};
 
 TEST_P(TextureBuildTest, SideAndChannelsByFormatAndAlphaMode) {
     const auto& [size, kind] = GetParam();
@@ -91,7 +95,7 @@ TEST_P(TextureBuildTest, SideAndChannelsByFormatAndAlphaMode) {
         EXPECT_EQ(image.Height, size.Side);
         EXPECT_EQ(image.Channels, kind.Channels[mode]);
         EXPECT_EQ(image.Pixels.size(), size_t(size.Side) * size.Side * image.Channels);
-        if (size.Width == 1) {  // a 1 x 1 image gives a 1 x 1 texture of that pixel
+        if (size.Width == 1) { // a 1 x 1 image gives a 1 x 1 texture of that pixel
             const int tolerance = kind.Kind == TKind::Jpeg ? 4 : 0;
             EXPECT_NEAR(image.Pixels[0], 200, tolerance);
             EXPECT_NEAR(image.Pixels[1], 100, tolerance);
@@ -100,13 +104,15 @@ TEST_P(TextureBuildTest, SideAndChannelsByFormatAndAlphaMode) {
     }
 }
 
+std::string BuildCaseName(const ::testing::TestParamInfo<std::tuple<TSizeCase, TKindCase>>& info) {
+    const TSizeCase& size = std::get<0>(info.param);
+    return std::string(std::get<1>(info.param).Name) + "_" + std::to_string(size.Width) + "x" +
+           std::to_string(size.Height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, TextureBuildTest,
                          ::testing::Combine(::testing::ValuesIn(Sizes), ::testing::ValuesIn(Kinds)),
-                         [](const auto& info) {
-                             const auto& [size, kind] = info.param;
-                             return std::string(kind.Name) + "_" + std::to_string(size.Width) +
-                                    "x" + std::to_string(size.Height);
-                         });
+                         BuildCaseName);
 
 // Alpha taken from a second image, or from the colour image itself.
 struct TAlphaSourceCase {
@@ -117,13 +123,16 @@ struct TAlphaSourceCase {
     const char* AlphaFile;
     int Alpha;
 };
+void PrintTo(const TAlphaSourceCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const TAlphaSourceCase AlphaSources[] = {
-    {"BmpMask", TKind::Bmp, "c.bmp", 2, "m.bmp", 77},        // mask's max(R, G, B)
-    {"BmpOwnMax", TKind::Bmp, "c.bmp", 2, "", 120},          // own max(R, G, B)
+    {"BmpMask", TKind::Bmp, "c.bmp", 2, "m.bmp", 77}, // mask's max(R, G, B)
+    {"BmpOwnMax", TKind::Bmp, "c.bmp", 2, "", 120},   // own max(R, G, B)
     {"BmpMaskOfOtherFormat", TKind::Bmp, "c.bmp", 3, "m.jpg", 120},
-    {"JpegAlphaFile", TKind::Jpeg, "c.jpg", 1, "m.jpg", 150},  // green of the alpha file
-    {"JpegMissingAlphaFile", TKind::Jpeg, "c.jpg", 1, "none.jpg", 20},  // own green
+    {"JpegAlphaFile", TKind::Jpeg, "c.jpg", 1, "m.jpg", 150},          // green of the alpha file
+    {"JpegMissingAlphaFile", TKind::Jpeg, "c.jpg", 1, "none.jpg", 20}, // own green
     {"JpegOwnGreen", TKind::Jpeg, "c.jpg", 2, "", 20},
 };
 
@@ -138,8 +147,8 @@ TEST_P(AlphaSourceTest, AlphaOfTheFirstTexel) {
     WriteUniform(TKind::Jpeg, dir.File("m.jpg"), 16, 16, {90, 150, 90});
     const std::string alphaFile = *c.AlphaFile ? dir.File(c.AlphaFile) : "";
     TTextureImage image;
-    ASSERT_TRUE(BuildTextureImage(ChooseTextureLoader(dir.File(c.File), c.AlphaMode, alphaFile),
-                                  image));
+    ASSERT_TRUE(
+        BuildTextureImage(ChooseTextureLoader(dir.File(c.File), c.AlphaMode, alphaFile), image));
     ASSERT_EQ(image.Channels, 4);
     EXPECT_NEAR(image.Pixels[3], c.Alpha, c.Kind == TKind::Jpeg ? 4 : 0);
 }
@@ -154,9 +163,9 @@ struct TSettleCase {
     uint8_t AlphaMode;
     const char* AlphaFile;
     TTextureLoader Loader;
-    const char* SettledAlphaFile;  // MaskedBMP and JPEG
-    uint8_t SettledAlphaMode;      // BMP
-    bool UseAlpha;                 // PNG
+    const char* SettledAlphaFile; // MaskedBMP and JPEG
+    uint8_t SettledAlphaMode;     // BMP
+    bool UseAlpha;                // PNG
 };
 
 using L = TTextureLoader;
@@ -167,8 +176,8 @@ const TSettleCase SettleCases[] = {
     {"c.bmp", 5, "m.bmp", L::MaskedBMP, "m.bmp", 0, false},
     {"c.bmp", 2, "", L::BMP, "", 2, false},
     {"c.bmp", 2, "c.bmp", L::BMP, "", 2, false},
-    {"c.bmp", 2, "none.bmp", L::BMP, "", 2, false},      // missing alpha file
-    {"c.bmp", 3, "m.jpg", L::BMP, "", 3, false},         // alpha file of another format
+    {"c.bmp", 2, "none.bmp", L::BMP, "", 2, false}, // missing alpha file
+    {"c.bmp", 3, "m.jpg", L::BMP, "", 3, false},    // alpha file of another format
     {"none.bmp", 2, "m.bmp", L::MaskedBMP, "m.bmp", 0, false},
     {"c.png", 0, "", L::PNG, "", 0, false},
     {"c.png", 1, "", L::PNG, "", 0, true},
@@ -177,7 +186,7 @@ const TSettleCase SettleCases[] = {
     {"c.jpg", 1, "", L::JPEG, "", 0, false},
     {"c.jpg", 1, "m.jpg", L::JPEG, "m.jpg", 0, false},
     {"c.jpg", 1, "none.jpg", L::JPEG, "c.jpg", 0, false},
-    {"c.jpg", 1, "m.jpeg", L::JPEG, "c.jpg", 0, false},  // .jpeg is not .jpg
+    {"c.jpg", 1, "m.jpeg", L::JPEG, "c.jpg", 0, false}, // .jpeg is not .jpg
     {"c.jpg", 2, "", L::JPEG, "c.jpg", 0, false},
     {"c.JPG", 0, "", L::JPEG, "", 0, false},
     {"c.jpeg", 0, "", L::JPEG, "", 0, false},
@@ -214,8 +223,7 @@ protected:
     void TearDown() override { SetMessageHandler({}); }
 
     // Runs build on a buffer marked with 9 channels; expects false and the mark kept.
-    template <typename TBuild>
-    void ExpectNothingBuilt(TBuild build) {
+    template <typename TBuild> void ExpectNothingBuilt(TBuild build) {
         TTextureImage image;
         image.Channels = 9;
         EXPECT_FALSE(build(image));
@@ -267,4 +275,4 @@ TEST_F(MissingFileTest, UndecodableFileRaisesErrorAndBuildsNothing) {
     }
 }
 
-}  // namespace
+} // namespace

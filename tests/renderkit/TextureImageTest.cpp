@@ -39,8 +39,8 @@ struct TSideCase {
 };
 
 TEST(TextureSideTest, NearestPowerOfTwoOfLongerSide) {
-    const TSideCase cases[] = {{1, 1, 1},      {2, 1, 2},      {3, 3, 4},     {47, 20, 32},
-                               {20, 48, 64},   {48, 20, 64},   {300, 200, 256}, {256, 128, 256},
+    const TSideCase cases[] = {{1, 1, 1},       {2, 1, 2},    {3, 3, 4},       {47, 20, 32},
+                               {20, 48, 64},    {48, 20, 64}, {300, 200, 256}, {256, 128, 256},
                                {100, 100, 128}, {0, 0, 0}};
     for (const TSideCase& c : cases)
         EXPECT_EQ(TextureSide(c.Width, c.Height), c.Side) << c.Width << "x" << c.Height;
@@ -171,9 +171,8 @@ TEST(BitmapTextureTest, MaskAlphaIsLargestChannel) {
 
 // 5 x 1 onto 4 x 4 by truncation: X = c x 1.3333334 reads pixels 0, 1, 2 and 4.
 TEST(PngTextureTest, TruncatingResamplingWithOwnAlpha) {
-    const TDecodedImage rgba = Decoded(5, 1, 4,
-                                       {10, 0, 0, 1, 40, 0, 0, 2, 100, 0, 0, 3, 160, 0, 0, 4,
-                                        250, 0, 0, 5});
+    const TDecodedImage rgba =
+        Decoded(5, 1, 4, {10, 0, 0, 1, 40, 0, 0, 2, 100, 0, 0, 3, 160, 0, 0, 4, 250, 0, 0, 5});
     const TTextureImage withAlpha = PngTextureImage(rgba, true);
     ASSERT_EQ(withAlpha.Channels, 4);
     EXPECT_EQ(Channel(withAlpha, 3, 0), (std::vector<int>{10, 40, 100, 250}));
@@ -193,12 +192,11 @@ TEST(PngTextureTest, OpaquePngStaysRgbWhateverTheAlphaMode) {
 TEST(JpegTextureTest, AlphaIsGreenOfTheAlphaImageAtItsOwnScale) {
     const TDecodedImage colour = Decoded(2, 1, 3, {1, 2, 3, 4, 5, 6});
     // 4 x 1 alpha image onto the 2 x 2 grid: steps of 3, so pixels 0 and 3.
-    const TDecodedImage alpha =
-        Decoded(4, 1, 3, {0, 11, 0, 0, 22, 0, 0, 33, 0, 0, 44, 0});
+    const TDecodedImage alpha = Decoded(4, 1, 3, {0, 11, 0, 0, 22, 0, 0, 33, 0, 0, 44, 0});
     const TTextureImage t = JpegTextureImage(colour, &alpha);
     ASSERT_EQ(t.Channels, 4);
     EXPECT_EQ(t.Pixels, (TBytes{1, 2, 3, 11, 4, 5, 6, 44, 1, 2, 3, 11, 4, 5, 6, 44}));
     EXPECT_EQ(JpegTextureImage(colour, nullptr).Channels, 3);
 }
 
-}  // namespace
+} // namespace

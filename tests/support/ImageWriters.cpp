@@ -47,7 +47,7 @@ void Put32(TBytes& out, uint32_t v) {
     Put16(out, uint16_t(v >> 16));
 }
 
-}  // namespace
+} // namespace
 
 TBytes EncodePng(int width, int height, const TBytes& samples, const TPngOptions& options) {
     TBytes out;
@@ -71,8 +71,7 @@ TBytes EncodePng(int width, int height, const TBytes& samples, const TPngOptions
     png_set_IHDR(png, info, width, height, options.BitDepth, int(options.Color),
                  options.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!palette.empty())
-        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), int(palette.size()));
     if (!options.Transparency.empty()) {
         png_color_16 key{};
         if (options.Color == TPngColor::Palette) {
@@ -109,7 +108,7 @@ TBytes EncodeJpeg(int width, int height, int channels, const TBytes& samples, in
                   bool progressive) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr error{};
-    cinfo.err = jpeg_std_error(&error);  // test images are valid; errors end the test run
+    cinfo.err = jpeg_std_error(&error); // test images are valid; errors end the test run
     jpeg_create_compress(&cinfo);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -120,8 +119,7 @@ TBytes EncodeJpeg(int width, int height, int channels, const TBytes& samples, in
     cinfo.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&cinfo);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     const size_t rowBytes = size_t(width) * channels;
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -135,16 +133,15 @@ TBytes EncodeJpeg(int width, int height, int channels, const TBytes& samples, in
     return out;
 }
 
-void WriteJpeg(const std::string& path, int width, int height, int channels,
-               const TBytes& samples, int quality) {
+void WriteJpeg(const std::string& path, int width, int height, int channels, const TBytes& samples,
+               int quality) {
     WriteBytes(path, EncodeJpeg(width, height, channels, samples, quality));
 }
 
 namespace {
 
 // Palette index of each pixel, and the palette (B, G, R, 0 quads) of the colours used.
-void BuildPalette(const TBytes& rgb, int bitCount, std::vector<uint8_t>& indices,
-                  TBytes& quads) {
+void BuildPalette(const TBytes& rgb, int bitCount, std::vector<uint8_t>& indices, TBytes& quads) {
     std::map<uint32_t, uint8_t> index;
     for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
         const uint32_t key = rgb[i] | (rgb[i + 1] << 8) | (rgb[i + 2] << 16);
@@ -179,8 +176,7 @@ TBytes PackedRow(const TBytes& rgb, const std::vector<uint8_t>& indices, int wid
                 bits = 0;
             }
         }
-        if (bits > 0)
-            row.push_back(uint8_t(acc << (8 - bits)));
+        if (bits > 0) row.push_back(uint8_t(acc << (8 - bits)));
     } else {
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = px(x);
@@ -188,8 +184,7 @@ TBytes PackedRow(const TBytes& rgb, const std::vector<uint8_t>& indices, int wid
                 Put16(row, uint16_t(((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3)));
             } else {
                 row.insert(row.end(), {p[2], p[1], p[0]});
-                if (bitCount == 32)
-                    row.push_back(255);
+                if (bitCount == 32) row.push_back(255);
             }
         }
     }
@@ -210,7 +205,7 @@ TBytes RleRow(const std::vector<uint8_t>& indices, int width, int y, int bitCoun
     return row;
 }
 
-}  // namespace
+} // namespace
 
 TBytes EncodeBmp(int width, int height, const TBytes& rgb, const TBmpOptions& options) {
     constexpr uint32_t FileHeaderSize = 14, InfoHeaderSize = 40;
@@ -218,18 +213,16 @@ TBytes EncodeBmp(int width, int height, const TBytes& rgb, const TBmpOptions& op
     const int bits = options.BitCount;
     std::vector<uint8_t> indices;
     TBytes quads;
-    if (bits <= 8)
-        BuildPalette(rgb, bits, indices, quads);
+    if (bits <= 8) BuildPalette(rgb, bits, indices, quads);
 
     TBytes data;
     for (int i = 0; i < height; ++i) {
-        const int y = options.TopDown ? i : height - 1 - i;  // file order
-        const TBytes row = options.Rle ? RleRow(indices, width, y, bits)
-                                       : PackedRow(rgb, indices, width, y, bits);
+        const int y = options.TopDown ? i : height - 1 - i; // file order
+        const TBytes row =
+            options.Rle ? RleRow(indices, width, y, bits) : PackedRow(rgb, indices, width, y, bits);
         data.insert(data.end(), row.begin(), row.end());
     }
-    if (options.Rle)
-        data.insert(data.end(), {0, 1});  // end of bitmap
+    if (options.Rle) data.insert(data.end(), {0, 1}); // end of bitmap
 
     const uint32_t offset = FileHeaderSize + InfoHeaderSize + uint32_t(quads.size());
     TBytes out = {'B', 'M'};
@@ -243,7 +236,7 @@ TBytes EncodeBmp(int width, int height, const TBytes& rgb, const TBmpOptions& op
     Put16(out, uint16_t(bits));
     Put32(out, options.Rle ? (bits == 4 ? BiRle4 : BiRle8) : BiRgb);
     Put32(out, uint32_t(data.size()));
-    Put32(out, 2835);  // 72 DPI
+    Put32(out, 2835); // 72 DPI
     Put32(out, 2835);
     Put32(out, uint32_t(quads.size() / 4));
     Put32(out, 0);
@@ -260,6 +253,5 @@ void WriteBmp(const std::string& path, int width, int height, const TBytes& rgb,
 void WriteBytes(const std::string& path, const TBytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!file)
-        throw std::runtime_error("WriteBytes: cannot write " + path);
+    if (!file) throw std::runtime_error("WriteBytes: cannot write " + path);
 }

@@ -14,7 +14,7 @@ struct TPngOptions {
     TPngColor Color = TPngColor::RGB;
     int BitDepth = 8;
     bool Interlaced = false;
-    TBytes Palette;  // R, G, B triples for palette images
+    TBytes Palette; // R, G, B triples for palette images
     // tRNS: one alpha a palette entry, or the transparent grey / RGB value (16-bit each).
     std::vector<uint16_t> Transparency;
 };
@@ -29,12 +29,12 @@ void WritePng(const std::string& path, int width, int height, int channels, cons
 // channels: 1 (grey), 3 (RGB) or 4 (CMYK, stored as Adobe's inverted inks).
 TBytes EncodeJpeg(int width, int height, int channels, const TBytes& samples, int quality = 95,
                   bool progressive = false);
-void WriteJpeg(const std::string& path, int width, int height, int channels,
-               const TBytes& samples, int quality = 95);
+void WriteJpeg(const std::string& path, int width, int height, int channels, const TBytes& samples,
+               int quality = 95);
 
 struct TBmpOptions {
-    int BitCount = 24;  // 1, 4, 8 (palette), 16 (5-5-5), 24 or 32
-    bool Rle = false;   // RLE8 for 8 bits, RLE4 for 4 bits
+    int BitCount = 24; // 1, 4, 8 (palette), 16 (5-5-5), 24 or 32
+    bool Rle = false;  // RLE8 for 8 bits, RLE4 for 4 bits
     bool TopDown = false;
 };
 // RGB pixels, rows top first; palette kinds build their palette from the colours used
