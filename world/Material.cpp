@@ -35,7 +35,10 @@ void TMaterial::Apply() const {
     if (double(FAlpha) <= OpaqueAbove)
         glColor4f(FColor[0], FColor[1], FColor[2], FAlpha);
     else
-        glColor3f(FColor[0], FColor[1], FColor[2]);
+        // glColor3f, spelled with its implied alpha of 1: with colour material enabled,
+        // Mesa (22.x) keeps the previous alpha on glColor3f after a glColor4f, so opaque
+        // faces after translucent ones would draw translucent from the second frame on.
+        glColor4f(FColor[0], FColor[1], FColor[2], 1.0f);
 
     const bool BlackSpecular = FSpecular[0] == 0 && FSpecular[1] == 0 && FSpecular[2] == 0;
     GLfloat Specular[4] = {0, 0, 0, 1};
