@@ -33,6 +33,7 @@ TApplication::TApplication() {
                                      SDL_GetError());
     }
     FPostedEventType = SDL_RegisterEvents(2);
+    OpenGameControllers();
     FPointerEventType = FPostedEventType + 1;
     // Painting without a GL view goes through the window's plain X11 framebuffer, not
     // through a renderer that would put a second GL context on the window.
@@ -46,7 +47,10 @@ TApplication::~TApplication() {
     for (TForm* form : FForms)
         form->SetMouseCapture(false);
     TheApplication = nullptr;
-    SDL_QuitSubSystem(SDLParts);
+    // SDL itself stays up for the rest of the process: quitting its video part unloads
+    // the GL driver and the X libraries, and a later application (the tests make many)
+    // would load them again. Only this application's events go.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 std::string TApplication::ExeName() const {

@@ -102,6 +102,7 @@ private:
     uint32_t FPostedEventType = 0;  // SDL user event that carries posted messages
     uint32_t FPointerEventType = 0; // SDL user event: a form's virtual pointer moved
     bool FFocusLossPending = false; // resolved once the pending events are handled
+    bool FRunning = false;          // inside Run
     std::vector<TForm*> FForms;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;

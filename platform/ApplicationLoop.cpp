@@ -36,6 +36,7 @@ void TApplication::Run() {
     // come, and the program is in front from its start all the same.
     SetActive(true);
     Pacer.Reset();
+    FRunning = true;
     bool idleWanted = true;
     while (!Finished()) {
         HandleEvents(false, 0);
@@ -54,6 +55,7 @@ void TApplication::Run() {
         Pacer.FrameStarted();
         idleWanted = !HandleIdle();
     }
+    FRunning = false;
 }
 
 void TApplication::ProcessMessages() {
@@ -81,7 +83,8 @@ bool TApplication::HandleEvents(bool wait, uint32_t timeoutMs) {
         }
     }
     for (;;) {
-        while (SDL_PollEvent(&event)) {
+        // Like the class library's loop, Run stops at the message that ended it.
+        while (!(FRunning && Finished()) && SDL_PollEvent(&event)) {
             HandleEvent(event);
             handled = true;
         }

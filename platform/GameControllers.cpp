@@ -127,6 +127,12 @@ void HandleControllerEvent(const SDL_Event& event) {
     }
 }
 
+void OpenGameControllers() {
+    // Their device-added events may have gone to an earlier application object.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        Open(i);
+}
+
 void CloseGameControllers() {
     for (TDevice& device : Devices)
         Close(device);

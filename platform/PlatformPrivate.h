@@ -22,6 +22,7 @@ TShiftState CurrentShiftState();
 
 // Game controllers and joysticks: opened as they are plugged in, closed at shutdown.
 void HandleControllerEvent(const SDL_Event& event);
+void OpenGameControllers(); // those plugged in already
 void CloseGameControllers();
 // The first pad or joystick's stick, d-pad and buttons, added to states.
 void ReadFirstController(int range, int deadZone, std::bitset<isStateCount>& states);

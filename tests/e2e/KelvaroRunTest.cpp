@@ -1,10 +1,10 @@
 // KelvaroRunTest.cpp -- runs the kelvaro program for a few frames under the display and
 // checks that it opens its view, draws and ends cleanly.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
+
+#include "ProgramCopy.h"
 
 namespace {
 
@@ -18,12 +18,9 @@ class KelvaroRunTest : public ::testing::TestWithParam<TRunCase> {};
 } // namespace
 
 TEST_P(KelvaroRunTest, RunsFramesAndExitsWithZero) {
-    // timeout keeps a hung program from hanging the suite.
-    const std::string command =
-        std::string("timeout 60 ") + KELVARO_BIN_DIR + "/kelvaro " + GetParam().Options;
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << command;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << command;
+    // A copy, because the game writes its settings and scores beside the program.
+    const TProgramCopy program;
+    EXPECT_EQ(program.Run(GetParam().Options), 0) << GetParam().Options;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KelvaroRunTest,

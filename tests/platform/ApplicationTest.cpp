@@ -59,8 +59,7 @@ TEST_F(PlatformTest, RunPostsActivationAtItsStart) {
 }
 
 TEST_F(PlatformTest, FocusChangesPostActivationMessages) {
-    TForm form;
-    form.Show();
+    TForm form; // hidden: the display's own focus changes cannot reach it
     std::vector<uint32_t> seen;
     App->HookMainWindow([&](TMessage& m) {
         seen.push_back(m.Msg);
@@ -77,8 +76,8 @@ TEST_F(PlatformTest, FocusChangesPostActivationMessages) {
     EXPECT_EQ(seen, (std::vector<uint32_t>{AppActivateMessage, AppDeactivateMessage}));
 }
 
+// The idle tests run without a window, so no event of the display wakes the loop.
 TEST_F(PlatformTest, IdleLeavingDoneFalseIsCalledAgainWithoutEvents) {
-    TForm form;
     int calls = 0;
     App->OnIdle = [&](bool& done) {
         done = false;
@@ -96,7 +95,6 @@ uint32_t PostFromTimer(uint32_t, void* app) {
 } // namespace
 
 TEST_F(PlatformTest, IdleLeavingDoneTrueWaitsForTheNextEvent) {
-    TForm form;
     int calls = 0;
     int callsWhenMessageCame = -1;
     App->OnIdle = [&](bool& done) {
