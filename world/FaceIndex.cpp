@@ -28,9 +28,11 @@ namespace {
 
 constexpr double Eps = 1.0 / (1 << 24); // unit roundoff of single precision
 constexpr double SlackUlps = 64;
-// Faces whose smallest corner angle has a smaller sine (about 0.6 degrees) are tested
-// on every query: the bound above grows as 1 / sine^2.
-constexpr double MinFaceSine = 0.01;
+// Faces whose smallest corner angle has a smaller sine (about 0.06 degrees) are tested
+// on every query: the bound above grows as 1 / sine^2 and rests on the edge normals
+// being off by much less than that angle. (The shipped building's long thin pipe
+// triangles have sines near 0.009.)
+constexpr double MinFaceSine = 1e-3;
 // The distance is measured in single precision from a point rounded to single: a face
 // is passed over only when its box is farther than the best distance by this part.
 constexpr double RelativeMargin = 1e-5;

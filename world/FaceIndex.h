@@ -55,6 +55,8 @@ public:
     explicit TFaceIndex(const T3DObject& Obj);
 
     TNearestFace Nearest(const TVector3& P) const;
+    // The object the index was built over.
+    const T3DObject& Object() const { return *FObject; }
 
     // For tests and benchmarks: the lower bound the index takes for face FaceIndex's
     // distance from P (world units), or -infinity for a face it tests on every query or
