@@ -289,8 +289,7 @@ TEST(FaceIndex, FacesBeyondSingleRangeAreTestedOnEveryQuery) {
 // the faces sorted as compiling the display list sorts them.
 TEST(FaceIndex, ShippedBuildingGivesTheScansAnswer) {
     const std::string FileName = std::string(KELVARO_BIN_DIR) + "/objects/kelvaro.w3d";
-    if (!FileExists(FileName))
-        GTEST_SKIP() << FileName << " is not built yet: run the content generator";
+    ASSERT_TRUE(FileExists(FileName)) << FileName << " is missing: build the content first";
     TWorld3D World;
     World.ReadFromFile(FileName);
     ASSERT_GE(World.FObjectCount, 1) << FileName;
