@@ -17,34 +17,28 @@ std::vector<std::function<std::string(const TBenchTimes&)>>& Summaries() {
     return List;
 }
 
-constexpr char MedianSuffix[] = "_median";
-
-// The console report, keeping each case's time per iteration for the summary.
+// The console report, keeping each case's time per iteration for the summary: the
+// fastest of its repetitions, as the other programs on a shared machine only ever add
+// time. When a case is repeated, the console shows its aggregates (mean, median, ...)
+// rather than every repetition.
 class TRecordingReporter : public benchmark::ConsoleReporter {
 public:
     TBenchTimes Times;
 
     void ReportRuns(const std::vector<Run>& Runs) override {
-        ConsoleReporter::ReportRuns(Runs);
+        std::vector<Run> Shown;
+        for (const Run& R : Runs)
+            if (R.run_type == Run::RT_Aggregate || R.repetitions <= 1) Shown.push_back(R);
+        if (!Shown.empty()) ConsoleReporter::ReportRuns(Shown);
         for (const Run& R : Runs) {
-            if (R.error_occurred) continue;
+            if (R.error_occurred || R.run_type == Run::RT_Aggregate) continue;
             const double Seconds =
                 R.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
-            std::string Name = R.benchmark_name();
-            if (R.run_type == Run::RT_Aggregate) {
-                if (R.aggregate_name != "median") continue;
-                const size_t At = Name.rfind(MedianSuffix);
-                if (At != std::string::npos) Name.erase(At);
-                Medians[Name] = true;
-                Times[Name] = Seconds;
-            } else if (!Medians.count(Name)) {
-                Times[Name] = Seconds;
-            }
+            const std::string Name = R.benchmark_name();
+            const auto It = Times.find(Name);
+            if (It == Times.end() || Seconds < It->second) Times[Name] = Seconds;
         }
     }
-
-private:
-    std::map<std::string, bool> Medians;
 };
 
 const double* Find(const TBenchTimes& Times, const std::string& Name) {
@@ -78,6 +72,27 @@ bool AddRatio(const std::string& Label, const std::string& Slow, const std::stri
         std::snprintf(Text, sizeof Text, "%s: %s / %s = %.2fx", Label.c_str(),
                       FormatSeconds(*S).c_str(), FormatSeconds(*F).c_str(), Ratio);
         return Text + GoalText(Goal, Ratio >= Goal, "goal >= %.3gx", Goal);
+    });
+}
+
+bool AddOverhead(const std::string& Label, const std::string& Ours, const std::string& Reference,
+                 double GoalPercent) {
+    return AddSummary([=](const TBenchTimes& Times) -> std::string {
+        const double* O = Find(Times, Ours);
+        const double* R = Find(Times, Reference);
+        if (!O || !R) return "";
+        const double Percent = 100 * (*O / *R - 1);
+        char Text[512];
+        std::snprintf(Text, sizeof Text, "%s: %s vs %s = %+.1f %%", Label.c_str(),
+                      FormatSeconds(*O).c_str(), FormatSeconds(*R).c_str(), Percent);
+        return Text + GoalText(GoalPercent, Percent < GoalPercent, "goal < +%.3g %%", GoalPercent);
+    });
+}
+
+bool AddFigure(const std::string& Label, const std::string& Case) {
+    return AddSummary([=](const TBenchTimes& Times) -> std::string {
+        const double* T = Find(Times, Case);
+        return T ? Label + ": " + FormatSeconds(*T) : "";
     });
 }
 
@@ -131,9 +146,9 @@ int main(int argc, char** argv) {
     for (const auto& Line : Summaries()) {
         const std::string Text = Line(Reporter.Times);
         if (Text.empty()) continue;
-        if (!Header) std::printf("\nSummary (ratios from this run):\n");
+        if (!Header) std::printf("\nSummary (fastest of the repetitions):\n");
         Header = true;
-        std::printf("  %s\n", Text.c_str());
+        std::printf("* %s\n", Text.c_str());
     }
     return 0;
 }

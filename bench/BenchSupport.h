@@ -8,7 +8,8 @@
 #include <string>
 
 // Seconds (wall clock) per iteration of every case of the run, by the case's name as
-// reported ("BM_BaseScan/Index"); the median when the cases are repeated.
+// reported ("BM_GameTick49Flies/Index"); the fastest repetition when cases are repeated
+// (--benchmark_repetitions).
 using TBenchTimes = std::map<std::string, double>;
 
 // Adds a summary line: Line gets the run's times and returns the text, or "" when a
@@ -18,6 +19,14 @@ bool AddSummary(std::function<std::string(const TBenchTimes&)> Line);
 // "Label: Slow / Fast = ratio (goal >= Goal: met)" from the times of cases Slow and Fast.
 bool AddRatio(const std::string& Label, const std::string& Slow, const std::string& Fast,
               double Goal);
+
+// "Label: time" of one case.
+bool AddFigure(const std::string& Label, const std::string& Case);
+
+// "Label: Ours / Reference - 1 = +X %": how much longer Ours takes than Reference,
+// against a goal of below GoalPercent (0: reported without one).
+bool AddOverhead(const std::string& Label, const std::string& Ours, const std::string& Reference,
+                 double GoalPercent);
 
 // "Label: Case / Budget = share %" of a time budget in seconds (a 60 Hz frame, say),
 // against a goal of at most GoalPercent.
