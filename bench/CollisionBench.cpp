@@ -8,6 +8,7 @@
 
 #include "bench/BenchBuilding.h"
 #include "bench/BenchSupport.h"
+#include "game/Building.h"
 #include "game/GameState.h"
 #include "game/ScreenFlow.h"
 #include "game/Simulation.h"

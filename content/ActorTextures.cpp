@@ -29,7 +29,7 @@ TImage PaintHull() {
         double shift = HashUnit(row, 0, 0, 103);
         double pu = Cell(u * 4 + shift, 1), pv = Cell(v, 8);
         double du = std::min(pu, 1 - pu) * size / 4, dv = std::min(pv, 1 - pv) * size / 8;
-        if (du < 0.8 || dv < 0.8) c = c * 0.62;
+        if (du < 0.8 || dv < 0.8) c = c * 0.72;
         if ((du > 2.5 && du < 4.0 && Cell(v * 64, 1) < 0.35)) c = c * 0.85; // rivet rows
         return TTexel{c};
     });
@@ -74,8 +74,7 @@ TImage PaintFlyEye() {
         const double cells = 16;
         double x = u * cells, y = v * cells * 1.1547; // rows of a hexagon grid
         int row = int(std::floor(y));
-        double offset = (row & 1) ? 0.5 : 0.0;
-        double best = 1e9;
+        double best = 1e9; // distance to the nearest facet centre, odd rows shifted by half
         for (int dr = -1; dr <= 1; ++dr) {
             int r = row + dr;
             double off = (r & 1) ? 0.5 : 0.0;
@@ -86,7 +85,6 @@ TImage PaintFlyEye() {
                 best = std::min(best, d);
             }
         }
-        (void)offset;
         double centre = 1 - SmoothStep(0.0, 0.5, best);
         TColor c = Mix(Rgb(0.28, 0.04, 0.03), Rgb(0.85, 0.2, 0.1), centre);
         return TTexel{c};
@@ -101,15 +99,15 @@ TImage PaintFlyWing() {
         double tint = 0.5 + 0.5 * std::sin(u * 7 + v * 3);
         TColor membrane = Mix(Rgb(0.78, 0.82, 0.86), Rgb(0.86, 0.8, 0.9), tint);
         double alpha = 0.3 + 0.12 * Fbm2(u * 8, v * 8, 121, 3);
+        // Veins fan out from the root (u = 0, a third of the way back) towards the rim.
         double vein = 1e9;
-        const double fan[] = {0.04, 0.22, 0.42, 0.62, 0.8};
+        const double fan[] = {0.02, 0.2, 0.42, 0.64, 0.86};
         for (double f : fan) {
-            double target = f * (0.35 + 0.65 * u) + (1 - (0.35 + 0.65 * u)) * 0.3;
+            double target = 0.3 + (f - 0.3) * std::pow(u, 0.6);
             vein = std::min(vein, std::fabs(v - target) * size);
         }
-        // Two cross veins.
-        vein = std::min(vein, std::fabs(u - 0.45 - 0.1 * v) * size);
-        vein = std::min(vein, std::fabs(u - 0.72 + 0.05 * v) * size * (v > 0.3 ? 1 : 100));
+        // One cross vein between the middle ones.
+        if (v > 0.2 && v < 0.64) vein = std::min(vein, std::fabs(u - 0.5 - 0.15 * v) * size);
         double strength = 1 - SmoothStep(0.8, 2.2, vein);
         TColor c = Mix(membrane, Rgb(0.22, 0.16, 0.1), strength);
         return TTexel{c, Clamp01(alpha + 0.6 * strength)};

@@ -82,10 +82,10 @@ TImage PaintLaser() {
     // additive strip has no visible edge.
     return Paint(LaserTextureSize, 3, [](double u, double v) {
         double d = std::fabs(u - 0.5) * 2;
-        double core = std::exp(-(d / 0.13) * (d / 0.13));
-        double glow = std::exp(-(d / 0.42) * (d / 0.42)) * (1 - SmoothStep(0.75, 1.0, d));
+        double core = std::exp(-(d / 0.09) * (d / 0.09));
+        double glow = std::exp(-(d / 0.38) * (d / 0.38)) * (1 - SmoothStep(0.75, 1.0, d));
         double ripple = 0.9 + 0.1 * std::sin(v * 2 * Pi * 6);
-        TColor c = Rgb(1.0, 0.18, 0.08) * (glow * ripple) + Rgb(1.0, 0.9, 0.8) * core;
+        TColor c = Rgb(1.0, 0.1, 0.04) * (glow * ripple) + Rgb(1.0, 0.85, 0.75) * core;
         return TTexel{c};
     });
 }

@@ -27,7 +27,7 @@ inline const std::string LaserTexture = "laser.jpg";
 inline const std::string SmokeTexture = "savu.png";
 
 // Side of the sky image; the sky mesh and painter share the direction of each texel.
-constexpr int SkyTextureSize = 512;
+constexpr int SkyTextureSize = 1024;
 
 // The direction from the sky's centre that texture coordinates (s, t) show: s turns once
 // around the vertical axis with s = 0.5 towards +x (where the sun is), t runs from the

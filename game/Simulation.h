@@ -21,18 +21,6 @@ void AddSmoke(TGameState& Game, float X, float Y, float Z, float A);
 // Row Row (0, 1 or 2) of a row-major matrix as a vector: the craft's own x, y or z axis.
 TVector3 MatrixAxis(const TMatrix4& M, int Row);
 
-// Distance in world units from P to the nearest point of the building (object 0 of
-// BaseWorld), at most 100; that point, in model units, goes to NearestPoint when one is
-// nearer than 100. The first face in list order wins a tie. Faces with fewer than three
-// corners have no triangle and are passed over; without a building nothing is found.
-// It asks the collision index when one is built over the building, which gives the
-// same answer bit for bit, and visits every face otherwise.
-float BaseScan(TGameState& Game, const TVector3& P);
-// Builds the collision index over the building's faces for BaseScan: once the building
-// is loaded, scaled and its faces sorted (compiling its display list sorts them), and
-// again whenever they change. Without a building there is no index.
-void IndexBaseWorld(TGameState& Game);
-
 // One tick of play on the polled input States (does nothing while a fade runs). At the
 // end of the game's time it starts the fade to the high-score screen and enters the
 // score.

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         TMainForm mainForm;
         if (options.Windowed) mainForm.Ombrix->SetFullScreen(false);
 
-        uint32_t frames = 0;  // outlives the loop, which the wrapper below runs in
+        uint32_t frames = 0; // outlives the loop, which the wrapper below runs in
         if (script || options.FrameLimit > 0 || options.ClockStep > 0) {
             const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
             mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {

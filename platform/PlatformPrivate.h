@@ -11,9 +11,6 @@
 #include "platform/Forms.h"
 #include "platform/Input.h"
 
-// Windows-1252 text (the program's strings) as UTF-8 (what SDL shows).
-std::string Cp1252ToUtf8(const std::string& text);
-
 // The Windows virtual-key code of an SDL key, 0 for keys the program has no code for.
 uint16_t VirtualKeyFromSDL(SDL_Scancode scancode, SDL_Keycode keycode);
 // Shift, Ctrl and Alt from SDL's modifier state, plus the mouse buttons held.

@@ -14,8 +14,9 @@ public:
     TProgramCopy();
 
     const TTempDir& Folder() const { return FFolder; }
-    // Runs the copy with Options under "timeout", from its folder. Returns the exit code,
-    // 124 when it had to be stopped, -1 when it did not exit normally.
+    // Runs the copy with Options on a display of its own, under "timeout", from its
+    // folder. Returns the exit code, 124 when it had to be stopped, -1 when it did not
+    // exit normally.
     int Run(const std::string& Options, int TimeoutSeconds = 60) const;
 
 private:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameTestSupport.h"
+#include "game/Building.h"
 #include "game/Simulation.h"
 #include "platform/Files.h"
 #include "world/FaceIndex.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The building as the game loads it: object 0 scaled by 20, the markers made spawn
-// points (last first) and deleted, the faces sorted as compiling the display list does.
+// points and deleted, the faces sorted as compiling the display list does.
 void LoadBuilding(TGameState& Game) {
     const std::string FileName = std::string(KELVARO_BIN_DIR) + "/objects/kelvaro.w3d";
     ASSERT_TRUE(FileExists(FileName)) << FileName << " is missing: build the content first";
@@ -24,14 +25,7 @@ void LoadBuilding(TGameState& Game) {
     Game.BaseWorld->ReadFromFile(FileName);
     ASSERT_GE(Game.BaseWorld->FObjectCount, 1);
     Game.BaseWorld->FObjects[0].Scale(20, 20, 20);
-    Game.SpawnPointCount = 0;
-    for (int I = Game.BaseWorld->FObjectCount - 1; I >= 1; --I) {
-        const T3DObject& Marker = Game.BaseWorld->FObjects[size_t(I)];
-        if (Game.SpawnPointCount < SpawnPointSlots)
-            Game.SpawnPoints[Game.SpawnPointCount++] = {Marker.FX / 100 * 20, Marker.FY / 100 * 20,
-                                                        Marker.FZ / 100 * 20};
-        Game.BaseWorld->DeleteObject(uint16_t(I));
-    }
+    TakeSpawnPoints(Game);
     Game.BaseWorld->SortFaces();
 }
 
