@@ -160,6 +160,7 @@ TW3dLines::TW3dLines(std::vector<uint8_t> Bytes, std::string FileName)
 size_t TW3dLines::LineEnd(size_t Start) const {
     // Most lines end in LF or CR LF: find the next LF at memchr's speed, then a CR
     // before it.
+    if (Start >= FText.size()) return FText.size(); // (an empty text has no buffer at all)
     const char* const Text = FText.data();
     if (Start < FLineFeedFrom || Start > FLineFeed) {
         const void* LF = std::memchr(Text + Start, '\n', FText.size() - Start);

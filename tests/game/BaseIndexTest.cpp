@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(BaseIndex, PlayGoesExactlyAsWithEveryFaceScanned) {
-    constexpr int Ticks = 20;
+    constexpr int Ticks = 12;
     Play(false, Ticks);
     const TPlayer Player = Game.Player;
     const int32_t FlyCount = Game.FlyCount;

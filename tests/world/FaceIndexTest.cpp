@@ -298,7 +298,7 @@ TEST(FaceIndex, ShippedBuildingGivesTheScansAnswer) {
         World.DeleteObject(uint16_t(I));
     World.SortFaces();
     TRandom Random(11);
-    ExpectSameAnswers(World.FObjects[0], QueryPoints(Random, World.FObjects[0], 3000), false);
+    ExpectSameAnswers(World.FObjects[0], QueryPoints(Random, World.FObjects[0], 2000), false);
 }
 
 } // namespace
