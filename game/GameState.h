@@ -13,6 +13,7 @@
 #include "util/Geometry.h"
 #include "util/MathUtil.h"
 
+class TFaceIndex;
 class TIniFile;
 class TWorld3D;
 
@@ -126,6 +127,9 @@ struct TGameState {
 
     // The base building: display-list source and collision geometry (model units).
     std::unique_ptr<TWorld3D> BaseWorld;
+    // Collision index over BaseWorld's object 0 (IndexBaseWorld); it points into that
+    // object, so it goes whenever BaseWorld goes.
+    std::unique_ptr<TFaceIndex> BaseIndex;
 
     // Assets: GL display-list and texture names, 0 until made.
     uint32_t BaseList = 0;

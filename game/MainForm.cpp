@@ -13,6 +13,7 @@
 #include "platform/Display.h"
 #include "renderkit/GLContext.h"
 #include "util/MathUtil.h"
+#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 namespace {
@@ -98,6 +99,7 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
     WriteGameFiles(Game);
+    Game.BaseIndex.reset();
     Game.BaseWorld.reset();
     Game.IntroLines.clear();
 }
