@@ -130,6 +130,7 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         break;
     }
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay();
+    if (view && OnFrameDrawn) OnFrameDrawn();
     Ombrix->SwapScreen();
 }
 
