@@ -9,6 +9,7 @@
 #include "game/Building.h"
 #include "game/GameText.h"
 #include "game/MainForm.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "renderkit/GLContext.h"
@@ -35,16 +36,27 @@ constexpr float FlySize = 20;       // largest side 0.2 world units
 // The building and the craft are indispensable: the simulation and the drawing use
 // their object 0. A missing file loads as a world without objects, so both cases are
 // caught by the count; the message tells which of the two it was.
-bool CheckModel(const TWorld3D& World, const std::string& FileName) {
-    if (World.FObjectCount > 0) return true;
-    ShowMessage(FileExists(FileName) ? FileName + ": no object in this model"
-                                     : FileName + " not found!");
-    return false;
+void CheckModel(const TWorld3D& World, const std::string& FileName) {
+    if (World.FObjectCount > 0) return;
+    throw EFileError(FileExists(FileName) ? FileName + ": no object in this model"
+                                          : FileName + " not found!");
 }
 
 } // namespace
 
+// Nothing can be played with a part of this missing, and frames would not start after a
+// failed loading either: the message names the file (and line), and the program ends
+// as the menu's last entry ends it (settings saved).
 void TMainForm::LoadAssets() {
+    try {
+        LoadAssetFiles();
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+        Close();
+    }
+}
+
+void TMainForm::LoadAssetFiles() {
     TGameState& game = Game;
     const std::string& dir = game.ExeDir;
 
@@ -56,7 +68,7 @@ void TMainForm::LoadAssets() {
 
     const std::string buildingFile = dir + NativePath(BuildingModelName);
     game.BaseWorld = TWorld3D::CreateFromFile(buildingFile);
-    if (!CheckModel(*game.BaseWorld, buildingFile)) return StopGame();
+    CheckModel(*game.BaseWorld, buildingFile);
     game.BaseWorld->FObjects[0].Scale(BuildingScale, BuildingScale, BuildingScale);
     TakeSpawnPoints(game);
     game.BaseWorld->BuildDisplayList(game.BaseList, /*Sort*/ true);
@@ -64,7 +76,7 @@ void TMainForm::LoadAssets() {
     auto scratch = std::make_unique<TWorld3D>();
     const std::string craftFile = dir + NativePath(CraftModelName);
     scratch->LoadFromFile(craftFile);
-    if (!CheckModel(*scratch, craftFile)) return StopGame();
+    CheckModel(*scratch, craftFile);
     scratch->FObjects[0].FitToSize(CraftSize);
     scratch->BuildDisplayList(game.Player.CraftList, /*Sort*/ true);
 
@@ -78,10 +90,4 @@ void TMainForm::LoadAssets() {
         if (scratch->FObjectCount > 0) scratch->FObjects[0].FitToSize(FlySize);
         scratch->BuildDisplayList(game.FlyLists[k - 1], /*Sort*/ true);
     }
-}
-
-// Nothing can be played without the building or the craft: the message has named the
-// file, and the program ends as the menu's last entry ends it (settings saved).
-void TMainForm::StopGame() {
-    Close();
 }

@@ -66,6 +66,6 @@ public:
 
 private:
     void DrawFadeOverlay();
-    // A model the game cannot do without is missing: the program ends.
-    void StopGame();
+    // The loading itself; LoadAssets ends the program when it fails.
+    void LoadAssetFiles();
 };

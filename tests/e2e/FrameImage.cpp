@@ -41,6 +41,17 @@ int TFrameImage::Count(const TPixelBox& Box, const std::function<bool(const TRgb
     return n;
 }
 
+int TFrameImage::CountChanged(const TFrameImage& Before, const TPixelBox& Box,
+                              const std::function<bool(const TRgb&, const TRgb&)>& Test) const {
+    int n = 0;
+    for (int y = std::max(Box.Y0, 0); y <= std::min({Box.Y1, Height() - 1, Before.Height() - 1});
+         ++y)
+        for (int x = std::max(Box.X0, 0); x <= std::min({Box.X1, Width() - 1, Before.Width() - 1});
+             ++x)
+            if (Test(Before.At(x, y), At(x, y))) ++n;
+    return n;
+}
+
 int TFrameImage::CountNear(const TPixelBox& Box, const TRgb& Colour, int Tolerance) const {
     return Count(Box, [&](const TRgb& p) {
         return std::abs(p.R - Colour.R) <= Tolerance && std::abs(p.G - Colour.G) <= Tolerance &&

@@ -34,6 +34,9 @@ public:
     int Count(const TPixelBox& Box, const std::function<bool(const TRgb&)>& Test) const;
     // Count of pixels within Tolerance of Colour in every channel.
     int CountNear(const TPixelBox& Box, const TRgb& Colour, int Tolerance) const;
+    // Pixels of Box that pass Test(pixel in Before, pixel here); the frames are the same size.
+    int CountChanged(const TFrameImage& Before, const TPixelBox& Box,
+                     const std::function<bool(const TRgb&, const TRgb&)>& Test) const;
     // The largest G - max(R, B) in Box: how green its greenest pixel is.
     int GreenestExcess(const TPixelBox& Box) const;
 
