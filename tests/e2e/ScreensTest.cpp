@@ -207,7 +207,8 @@ TEST(Screens, WholeRunAsThePlayerSeesIt) {
                       StatsPeakFrame, StatsTroughFrame})
         options +=
             " --capture-at " + std::to_string(frame) + ":frame" + std::to_string(frame) + ".png";
-    ASSERT_EQ(program.Run(options + " --messages-to-stderr 2>messages.txt", 120), 0)
+    // The time limit leaves room for sanitizer builds (a tenth of a second a frame).
+    ASSERT_EQ(program.Run(options + " --messages-to-stderr 2>messages.txt", 400), 0)
         << program.Folder().ReadFile("messages.txt");
 
     {

@@ -59,8 +59,9 @@ TEST(WholeGame, ScriptedGameEntersTheHighScoresAndSavesTheSettings) {
     const TProgramCopy program;
     program.Folder().WriteFile("script.txt", Script);
     program.Folder().WriteFile("score.dat", TableWithLastRowZero());
-    // A fixed seed: the flies go the same way in every run.
-    ASSERT_EQ(program.Run("--windowed --script script.txt --clock-step 50 --seed 2", 120), 0);
+    // A fixed seed: the flies go the same way in every run. The time limit leaves room for
+    // sanitizer builds, where each frame's scans of the building are slow.
+    ASSERT_EQ(program.Run("--windowed --script script.txt --clock-step 50 --seed 2", 600), 0);
 
     EXPECT_EQ(program.Folder().ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=1\r\nResolution=3\r\n");
