@@ -40,6 +40,7 @@ TEST_F(PlatformTest, GLContextOnAFormClearsAndSwaps) {
     TForm form;
     form.SetClientSize(64, 48);
     form.Show();
+    App->ProcessMessages(); // painted once without GL, as before a view exists
     TGLContext context = CreateGLContext(form.Handle(), 16, 24);
     ASSERT_NE(context, nullptr);
     ActivateGLContext(form.Handle(), context);
