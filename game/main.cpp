@@ -1,2 +1,100 @@
 // main.cpp -- program entry: the application, the main form, the message loop.
-int main() { return 0; }
+//
+// The game itself reads no options. These are for development and tests:
+//   --windowed        open the view in the form's window instead of full screen
+//   --frames N        close the main window after N frames
+//   --script FILE     deliver the scripted input of FILE (see game/ScriptedInput.h)
+//   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with
+//                     frame pacing off, so minutes of play take seconds
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "game/MainForm.h"
+#include "game/ScriptedInput.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+
+namespace {
+
+struct TOptions {
+    bool Windowed = false;
+    long FrameLimit = 0;
+    std::string ScriptFile;
+    long ClockStep = 0;
+};
+
+bool ReadCount(const char* Text, long& Value) {
+    char* end = nullptr;
+    Value = std::strtol(Text, &end, 10);
+    return end != Text && *end == '\0' && Value > 0;
+}
+
+bool ParseOptions(int argc, char** argv, TOptions& Options) {
+    for (int i = 1; i < argc; i++) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--windowed") == 0) {
+            Options.Windowed = true;
+        } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            if (!ReadCount(argv[++i], Options.FrameLimit)) return false;
+        } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
+            Options.ScriptFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--clock-step") == 0 && hasValue) {
+            if (!ReadCount(argv[++i], Options.ClockStep)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: %s [--windowed] [--frames N] [--script FILE] [--clock-step MS]\n",
+                     argv[0]);
+        return 2;
+    }
+
+    try {
+        std::unique_ptr<TScriptPlayer> script;
+        if (!options.ScriptFile.empty())
+            script = std::make_unique<TScriptPlayer>(LoadScript(options.ScriptFile));
+        // The fake clock starts well away from 0 and moves only between frames, so every
+        // frame after the first sees a Lag of exactly ClockStep.
+        uint32_t fakeNow = 1000;
+        if (options.ClockStep > 0) SetTickCountSource([&fakeNow] { return fakeNow; });
+
+        TApplication application;
+        if (options.ClockStep > 0)
+            application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
+        TMainForm mainForm;
+        if (options.Windowed) mainForm.Ombrix->SetFullScreen(false);
+
+        uint32_t frames = 0;  // outlives the loop, which the wrapper below runs in
+        if (script || options.FrameLimit > 0 || options.ClockStep > 0) {
+            const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
+            mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {
+                ++frames;
+                if (script) script->BeforeFrame(frames, mainForm);
+                frame(Sender, Lag);
+                fakeNow += uint32_t(options.ClockStep);
+                if (long(frames) == options.FrameLimit) mainForm.Close();
+            };
+        }
+        application.Run();
+        SetTickCountSource(nullptr);
+    } catch (const std::exception& e) {
+        SetTickCountSource(nullptr);
+        std::fprintf(stderr, "kelvaro: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+// GameState.cpp -- construction and reset of the game's state.
+#include "game/GameState.h"
+
+#include "platform/IniFile.h"
+#include "world/T3DWorld.h"
+
+TGameState::TGameState() = default;
+TGameState::~TGameState() = default;
+TGameState::TGameState(TGameState&&) noexcept = default;
+TGameState& TGameState::operator=(TGameState&&) noexcept = default;
+
+void TGameState::Reset() {
+    *this = TGameState();
+}

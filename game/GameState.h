@@ -1,0 +1,154 @@
+// GameState.h -- all of the game's state in one place: the screens and fades, the
+// settings, the high-score table, the craft, the flies and smoke puffs, the assets'
+// GL names, and the host interface through which the game reaches its window.
+//
+// The form owns one TGameState (TMainForm::Game); the simulation, the controls and the
+// screen flow work on it, so tests build one, drive it and throw it away.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "util/Geometry.h"
+#include "util/MathUtil.h"
+
+class TIniFile;
+class TWorld3D;
+
+// The four screens, stored in one byte.
+enum TGameScreen : uint8_t { gsPlay = 0, gsMenu = 1, gsIntro = 2, gsStats = 3 };
+
+// Longest high-score name, in single-byte characters.
+constexpr int MaxNameLength = 16;
+
+// One row of the high-score table and, byte for byte, one 24-byte record of "score.dat".
+struct THighScore {
+    // A short string: Name[0] is the length, Name[1..16] the Windows-1252 characters.
+    // Bytes after the length are kept as they are (a shortened name leaves its old
+    // characters behind, and they go back to the file unchanged).
+    uint8_t Name[1 + MaxNameLength] = {};
+    uint8_t Spare[3] = {}; // not interpreted; written back as held
+    uint32_t Score = 0;
+};
+
+constexpr int HighScoreCount = 10;
+
+// The player's craft. Units are world units; speeds per second; turn rates radians per
+// tick (the simulation damps them and then turns by them once per frame).
+struct TPlayer {
+    TVector3 Position;
+    TVector3 Velocity;
+    TVector3 PrevPosition; // Position at the start of the current tick
+    float YawRate = 0;     // about the craft's own y axis
+    float PitchRate = 0;   // about its own x axis
+    float RollRate = 0;    // about its own z axis
+    float Energy = 0;      // laser energy, 100 when full
+    // Rows 0, 1, 2: the craft's own x axis, y axis (up) and z axis (forward) in world
+    // coordinates; row 3 is (0, 0, 0, 1).
+    TMatrix4 Orientation;
+    uint32_t CraftList = 0; // GL display list of the craft model
+    bool Firing = false;    // the laser fired in this tick
+};
+
+struct TFly {
+    TVector3 Position;
+    TVector3 Velocity; // world units per second
+    TVector3 PrevPosition;
+    float Health = 0; // 80 to 119 at spawn; dies at 0 or below
+    TVector3 Target;
+    float Heading = 0;      // direction of travel in the x-z plane, degrees in [0, 360)
+    uint32_t WaitTicks = 0; // ticks to rest before the next target
+    uint8_t Frame = 0;      // first animation frame (always 0)
+    bool Moving = false;    // flying to Target; false while resting
+};
+
+struct TSmoke {
+    TVector3 Position;
+    float RiseSpeed = 0;
+    float Alpha = 0;
+};
+
+// Table sizes. One slot of Flies is never used: at most MaxFlies live at once.
+constexpr int FlySlots = 50;
+constexpr int MaxFlies = 49;
+constexpr int SmokeSlots = 100;
+constexpr int SpawnPointSlots = 16;
+
+// What the game needs from the window it runs in. TMainForm implements it; tests
+// record the calls.
+class TGameHost {
+public:
+    virtual ~TGameHost() = default;
+    // A new game with another resolution selected: give the view this display mode.
+    virtual void ChangeDisplayMode(int Width, int Height) = 0;
+    // The menu's last entry completed its fade: close the main form (FormClose runs).
+    virtual void CloseMainForm() = 0;
+};
+
+struct TGameState {
+    TGameState();
+    ~TGameState();
+    TGameState(const TGameState&) = delete;
+    TGameState& operator=(const TGameState&) = delete;
+    TGameState(TGameState&&) noexcept;
+    TGameState& operator=(TGameState&&) noexcept;
+
+    // Back to the values before FormCreate: what a fresh run starts from.
+    void Reset();
+
+    std::string ExeDir; // the program's folder, ending in '/'
+
+    // Screens and fades. The overlay is black with opacity FadeAlpha.
+    TGameScreen GameScreen = gsPlay;
+    bool FadeIn = false;  // the overlay is fading away
+    bool FadeOut = false; // the overlay is fading in; the screen changes when it is opaque
+    float FadeAlpha = 0;
+
+    int32_t MenuIndex = 0;
+
+    // Settings ("peli.ini").
+    int32_t Resolution = 2;        // display mode index 0 to 3
+    int32_t AppliedResolution = 2; // index last given to the display
+    bool InvMouse = false;
+    std::unique_ptr<TIniFile> IniFile;
+
+    // High scores ("score.dat"), best first.
+    THighScore HighScores[HighScoreCount];
+    int32_t EditIndex = -1; // row whose name is being typed; -1 = none
+    // False when an unreadable "score.dat" could not be moved aside: saving would
+    // then overwrite the player's old table.
+    bool SaveHighScoresAllowed = true;
+
+    // Intro ("intro.txt").
+    std::vector<std::string> IntroLines;
+    float IntroScroll = 0; // in lines
+
+    // The base building: display-list source and collision geometry (model units).
+    std::unique_ptr<TWorld3D> BaseWorld;
+
+    // Assets: GL display-list and texture names, 0 until made.
+    uint32_t BaseList = 0;
+    uint32_t QuadList = 0;
+    uint32_t FlyLists[3] = {};
+    uint32_t FontTexture = 0;
+    uint32_t LaserTexture = 0;
+    uint32_t SmokeTexture = 0;
+
+    // Play.
+    TPlayer Player;
+    bool MouseFire = false; // a mouse button is held
+    TFly Flies[FlySlots];
+    int32_t FlyCount = 0;
+    TSmoke Smokes[SmokeSlots];
+    int32_t SmokeCount = 0;
+    TVector3 SpawnPoints[SpawnPointSlots];
+    int32_t SpawnPointCount = 0;
+    TVector3 NearestPoint; // model units: nearest building point of the last base scan
+    uint32_t Score = 0;
+    uint32_t EndTime = 0; // GetTickCount value at which the game ends
+
+    // Pointer position of the previous mouse-move event.
+    int32_t LastMouseX = 0;
+    int32_t LastMouseY = 0;
+};

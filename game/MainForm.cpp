@@ -1,0 +1,190 @@
+// MainForm.cpp -- the main form: components and their stored settings, start-up and
+// shutdown, the frame handler and the event handlers.
+#include "game/MainForm.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "game/Controls.h"
+#include "game/ScreenFlow.h"
+#include "game/Settings.h"
+#include "game/Simulation.h"
+#include "platform/Display.h"
+#include "renderkit/GLContext.h"
+#include "util/MathUtil.h"
+#include "world/T3DWorld.h"
+
+namespace {
+
+// The form as designed: its size before the view takes over, and the font the intro
+// lines are measured with.
+constexpr int DesignWidth = 422;
+constexpr int DesignHeight = 348;
+constexpr int FontPixelHeight = 27;
+
+} // namespace
+
+TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
+    Caption = "Kelvaro";
+    SetClientSize(DesignWidth, DesignHeight);
+    Font.Name = "Arial";
+    Font.Height = FontPixelHeight;
+    Color = clBtnFace;
+
+    // Components in form order: each hook on the application's window is registered as
+    // its component is made.
+    Ombrix = std::make_unique<TOmbrix>(this); // placed on this form by its owner
+    Ombrix->Align = TAlign::alClient;
+    Ombrix->SetBounds(0, 0, Width(), Height()); // as designed: filling the client area
+    Ombrix->AutoInitialize = true;
+    Ombrix->Bits = DisplayBits;
+    Ombrix->Collisions = false;
+    Ombrix->SetLighting(true);
+    Ombrix->DisplayWidth = 1024;
+    Ombrix->DisplayHeight = 768;
+    Ombrix->SetFullScreen(true);
+    Ombrix->RenderDistance = 4;
+    Ombrix->Stretch = true;
+    Ombrix->UseZBuffer = true;
+    Ombrix->OnInitialize = [this](TObject* Sender) { OmbrixInitialize(Sender); };
+    Ombrix->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                 int Y) { OmbrixMouseDown(Sender, Button, Shift, X, Y); };
+    Ombrix->OnMouseMove = [this](TObject* Sender, float X, float Y, float dX, float dY) {
+        OmbrixMouseMove(Sender, X, Y, dX, dY);
+    };
+    Ombrix->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y) { OmbrixMouseUp(Sender, Button, Shift, X, Y); };
+
+    DXInput = std::make_unique<TDXInput>();
+    SetupKeyBindings(*DXInput);
+
+    GLTimer = std::make_unique<TGLTimer>(this);
+    // Stored settings apply Enabled before OnTimer, so the timer declines to start now
+    // and starts at the application's first activation, after the view's loading.
+    GLTimer->SetEnabled(true);
+    GLTimer->OnTimer = [this](TObject* Sender, float Lag) { GLTimerTimer(Sender, Lag); };
+
+    OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+    OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
+    OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+        FormMouseMove(Sender, Shift, X, Y);
+    };
+    OnMouseWheel = [this](TObject* Sender, TShiftState Shift, int WheelDelta, int MouseX,
+                          int MouseY, bool& Handled) {
+        FormMouseWheel(Sender, Shift, WheelDelta, MouseX, MouseY, Handled);
+    };
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnCreate(this);
+}
+
+// Components go in reverse order: the timer's idle handler first, the view (and with it
+// the desktop display mode) last.
+TMainForm::~TMainForm() {
+    GLTimer.reset();
+    DXInput.reset();
+    Ombrix.reset();
+}
+
+void TMainForm::FormCreate(TObject*) {
+    ReadGameFiles(Game, ExeFolder());
+    // The view is made later, at the first activation, in this display mode.
+    const TDisplayMode mode = DisplayModeOf(Game.Resolution);
+    Ombrix->DisplayWidth = uint16_t(mode.Width);
+    Ombrix->DisplayHeight = uint16_t(mode.Height);
+}
+
+void TMainForm::FormClose(TObject*, TCloseAction&) {
+    WriteGameFiles(Game);
+    Game.BaseWorld.reset();
+    Game.IntroLines.clear();
+}
+
+void TMainForm::OmbrixInitialize(TObject*) {
+    Ombrix->CameraZ = 0;
+    EnterIntro(Game);
+    LoadAssets();
+}
+
+void TMainForm::GLTimerTimer(TObject*, float Lag) {
+    DXInput->Update();
+    Ombrix->ClearScreen();
+    const bool view = Ombrix->Initialized();
+    if (view) glLoadIdentity();
+    FadeStep(Game, *this);
+    switch (Game.GameScreen) {
+    case gsPlay:
+        GameLoop(Lag);
+        DrawScene();
+        break;
+    case gsMenu:
+        DrawMenu();
+        break;
+    case gsIntro:
+        DrawIntro(Lag);
+        break;
+    case gsStats:
+        DrawStats();
+        break;
+    }
+    if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay();
+    Ombrix->SwapScreen();
+}
+
+// A black quad over the whole view, FadeAlpha opaque.
+void TMainForm::DrawFadeOverlay() {
+    glLoadIdentity();
+    glTranslatef(0, 0, -1);
+    glColor4f(0, 0, 0, Game.FadeAlpha);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glCallList(Game.QuadList); // spans -1 to 1 in x and y: covers the view at z = -1
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}
+
+void TMainForm::GameLoop(float Lag) {
+    ::GameLoop(Game, DXInput->States, Lag);
+}
+
+void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
+    ::FormKeyDown(Game, Key, Shift);
+}
+
+// This one runs in full screen, where the hidden view keeps its windowed size while the
+// form covers the display mode: the pointer wraps at the edges of the form, the screen.
+void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (MouseMoveRule(Game, X, Y, Width(), Height(), FormWrapMargins)) SetCursorPos(X, Y);
+}
+
+void TMainForm::OmbrixMouseMove(TObject*, float X, float Y, float, float) {
+    int x = int(std::lrint(X));
+    int y = int(std::lrint(Y));
+    if (MouseMoveRule(Game, x, y, Ombrix->Width(), Ombrix->Height(), OmbrixWrapMargins))
+        SetCursorPos(x, y);
+}
+
+void TMainForm::OmbrixMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    MouseButtonDown(Game);
+}
+
+void TMainForm::OmbrixMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    MouseButtonUp(Game);
+}
+
+void TMainForm::FormMouseWheel(TObject*, TShiftState, int WheelDelta, int, int, bool&) {
+    MouseWheelRule(Game, WheelDelta);
+}
+
+void TMainForm::ChangeDisplayMode(int Width, int Height) {
+    Ombrix->DisplayWidth = uint16_t(Width);
+    Ombrix->DisplayHeight = uint16_t(Height);
+    ChangeGLResolution(this, Width, Height, DisplayBits);
+}
+
+void TMainForm::CloseMainForm() {
+    Close();
+}

@@ -1,0 +1,189 @@
+// GLContext.cpp -- the slot table: creating, resizing, presenting and releasing GL
+// views, and the full-screen display mode that goes with them.
+#include "renderkit/GLContext.h"
+
+#include <GL/gl.h>
+
+#include "platform/Display.h"
+#include "platform/MessageBox.h"
+
+std::array<TGLSlot, MaxGLSlots> GLSlots;
+uint8_t GLSlotCount = 0;
+bool FullScreenActive = false;
+uint16_t FullScreenWidth = 0, FullScreenHeight = 0, FullScreenBits = 0;
+TForm* SavedForm = nullptr;
+TBorderStyle SavedBorderStyle = TBorderStyle::bsSizeable;
+float ZNear = 0.1f;
+float ZFar = 1000.0f;
+
+namespace {
+
+const char* const GLWindowErrorText = "Error 1 initializing GL window";
+constexpr int WindowedColorBits = 32;
+constexpr int DepthBits = 24;
+constexpr uint8_t FullScreenSlot = 1; // full screen is refused while any slot exists
+
+// The slot of that number while it is in use, else null.
+TGLSlot* SlotInUse(uint8_t Slot) {
+    if (Slot < 1 || Slot > MaxGLSlots) return nullptr;
+    TGLSlot& slot = GLSlots[Slot - 1];
+    return slot.RenderingContext ? &slot : nullptr;
+}
+
+void RequestDisplayMode(int Width, int Height, int Bits) {
+    TDevMode request;
+    request.PelsWidth = uint32_t(Width);
+    request.PelsHeight = uint32_t(Height);
+    request.BitsPerPel = uint32_t(Bits);
+    ChangeDisplaySettings(&request, CDS_FULLSCREEN); // an unavailable mode is not reported
+}
+
+// Binds a new context to Window in slot number Slot and makes it current. If the
+// context cannot be made the error goes on to the caller and the slot stays free.
+void FillSlot(uint8_t Slot, TWindowHandle Window, int ColorBits) {
+    TGLSlot& slot = GLSlots[Slot - 1];
+    slot = TGLSlot();
+    TGLContext context = CreateGLContext(Window, ColorBits, DepthBits);
+    slot.Window = Window;
+    slot.DeviceContext = Window;
+    slot.RenderingContext = context;
+    ActivateGLContext(slot.DeviceContext, slot.RenderingContext);
+}
+
+// The drawable size the full-screen viewport was last set to. The window reaches its
+// full-screen size only once the window system has handled the switch, which can be
+// after CreateGLFullScreen or ChangeGLResolution returned, so presenting checks it.
+int FullScreenViewportWidth = 0, FullScreenViewportHeight = 0;
+
+// glViewport over the full-screen form's whole drawable: the window can be larger than
+// the mode asked for (the platform takes the closest mode it has, or the desktop size),
+// and the platform scales the form's logical size onto it.
+void FitFullScreenViewport(TForm* Form) {
+    FullScreenViewportWidth = Form->DrawableWidth();
+    FullScreenViewportHeight = Form->DrawableHeight();
+    ResizeGLViewport(FullScreenViewportWidth, FullScreenViewportHeight, FullScreenSlot);
+}
+
+} // namespace
+
+uint8_t CreateGLWindow(TWindowHandle Window) {
+    FullScreenActive = false;
+    if (GLSlotCount >= MaxGLSlots || !Window) {
+        ShowMessage(GLWindowErrorText);
+        return 0;
+    }
+    const uint8_t slot = GLSlotCount + 1;
+    // GL and GLU are linked, so there is no library start-up to run here.
+    FillSlot(slot, Window, WindowedColorBits);
+    GLSlotCount++;
+    SetupGLState();
+    return slot; // the window component sets the viewport at its next size change
+}
+
+uint8_t CreateGLFullScreen(TForm* Form, int Width, int Height, int Bits) {
+    if (GLSlotCount > 0 || !Form) return 0;
+    const uint8_t slot = GLSlotCount + 1;
+
+    RequestDisplayMode(Width, Height, Bits);
+    SavedForm = Form;
+    SavedBorderStyle = Form->BorderStyle();
+    Form->SetBorderStyle(TBorderStyle::bsNone);
+    Form->SetWindowState(TWindowState::wsMaximized);
+
+    try {
+        FillSlot(slot, Form->Handle(), Bits);
+    } catch (...) {
+        // Without a view the program goes on in a window; leaving the display in the
+        // game's mode would strand the player there.
+        ChangeDisplaySettings(nullptr, 0);
+        throw;
+    }
+    FullScreenActive = true;
+    FullScreenWidth = uint16_t(Width);
+    FullScreenHeight = uint16_t(Height);
+    FullScreenBits = uint16_t(Bits);
+    GLSlotCount++;
+
+    SetupGLState();
+    FitFullScreenViewport(Form);
+    Form->Show();
+    return slot;
+}
+
+void ChangeGLResolution(TForm* Form, int Width, int Height, int Bits) {
+    if (!FullScreenActive) return;
+    if (Width == FullScreenWidth && Height == FullScreenHeight && Bits == FullScreenBits) return;
+    FullScreenWidth = uint16_t(Width);
+    FullScreenHeight = uint16_t(Height);
+    FullScreenBits = uint16_t(Bits);
+    RequestDisplayMode(Width, Height, Bits);
+    if (!Form) return;
+    Form->SetClientSize(Width, Height);
+    ResizeGLViewport(Form->DrawableWidth(), Form->DrawableHeight(), 1); // see CreateGLFullScreen
+    Form->Show();
+}
+
+void ResizeGLViewport(int Width, int Height, uint8_t Slot) {
+    if (!SlotInUse(Slot)) return;
+    glViewport(0, 0, Width, Height == 0 ? 1 : Height);
+    glLoadIdentity(); // the modelview matrix, current since SetupGLState
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SwapGLBuffers(uint8_t Slot) {
+    TGLSlot* slot = SlotInUse(Slot);
+    if (!slot) return;
+    SwapGLWindow(slot->DeviceContext);
+    // Only the viewport follows the window: the next frame clears and draws as usual.
+    if (FullScreenActive && Slot == FullScreenSlot && SavedForm &&
+        (SavedForm->DrawableWidth() != FullScreenViewportWidth ||
+         SavedForm->DrawableHeight() != FullScreenViewportHeight)) {
+        FullScreenViewportWidth = SavedForm->DrawableWidth();
+        FullScreenViewportHeight = SavedForm->DrawableHeight();
+        glViewport(0, 0, FullScreenViewportWidth, FullScreenViewportHeight);
+    }
+}
+
+void ReleaseGLContext(uint8_t Slot) {
+    if (Slot == 0 || Slot > GLSlotCount) return;
+    TGLSlot& slot = GLSlots[Slot - 1];
+    if (slot.RenderingContext) {
+        try {
+            ActivateGLContext(slot.DeviceContext, slot.RenderingContext);
+            if (FullScreenActive) {
+                ChangeDisplaySettings(nullptr, 0); // back to the desktop mode
+                ShowCursor(true);
+                ShowWindow(slot.Window, SW_SHOWNORMAL);
+            }
+            DeactivateGLContext();
+            DeleteGLContext(slot.RenderingContext);
+        } catch (...) {
+            // A failing release must not keep the program from going on or ending.
+        }
+        slot = TGLSlot();
+    }
+    if (Slot == GLSlotCount) {
+        GLSlotCount--;
+        while (GLSlotCount > 0 && !GLSlots[GLSlotCount - 1].RenderingContext)
+            GLSlotCount--;
+    }
+}
+
+void ReleaseAllGLContexts() {
+    if (GLSlotCount < 1) return;
+    glFlush();
+    for (uint8_t slot = GLSlotCount; slot >= 1; slot--)
+        ReleaseGLContext(slot);
+}
+
+void ResetGLSlotsForTests() {
+    GLSlots = {};
+    GLSlotCount = 0;
+    FullScreenActive = false;
+    FullScreenWidth = FullScreenHeight = FullScreenBits = 0;
+    SavedForm = nullptr;
+    SavedBorderStyle = TBorderStyle::bsSizeable;
+    ZNear = 0.1f;
+    ZFar = 1000.0f;
+    FullScreenViewportWidth = FullScreenViewportHeight = 0;
+}

@@ -1,0 +1,23 @@
+// ProgramCopy.h -- a copy of the kelvaro program in a temporary folder, with the content
+// the build made (textures, models, intro text) beside it, for runs that read and write
+// the game's files in the program's folder without touching the build tree.
+#pragma once
+#include <string>
+
+#include "support/TempDir.h"
+
+class TProgramCopy {
+public:
+    // Copies KELVARO_BIN_DIR/kelvaro and, where the build has them, its "textures" and
+    // "objects" folders and "intro.txt"; without one, a two-line "intro.txt" is written,
+    // so start-up never stops at a message box.
+    TProgramCopy();
+
+    const TTempDir& Folder() const { return FFolder; }
+    // Runs the copy with Options under "timeout", from its folder. Returns the exit code,
+    // 124 when it had to be stopped, -1 when it did not exit normally.
+    int Run(const std::string& Options, int TimeoutSeconds = 60) const;
+
+private:
+    TTempDir FFolder;
+};

@@ -1,0 +1,114 @@
+// GLFullScreenTest.cpp -- full-screen slots: the display-mode switch, the borderless
+// maximized form, changing the resolution while running, and the desktop mode, cursor
+// and window coming back at release.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "renderkit/GLContext.h"
+#include "support/GLTestContext.h"
+
+namespace {
+
+// The pointer's display count now.
+int CursorCount() {
+    ShowCursor(true);
+    return ShowCursor(false);
+}
+
+// The display switch acts on the application's main form, which this form is.
+class GLFullScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        ResetGLSlotsForTests();
+        Form = std::make_unique<TForm>();
+        Form->SetClientSize(320, 240);
+        ASSERT_EQ(Application()->MainForm(), Form.get());
+    }
+    void TearDown() override {
+        ReleaseAllGLContexts();
+        Form.reset();
+        ResetGLSlotsForTests();
+    }
+
+    std::array<int, 4> DrawableViewport() const {
+        return {0, 0, Form->DrawableWidth(), Form->DrawableHeight()};
+    }
+
+    // The window system resizes the window some time after the switch; the frame loop
+    // would go on meanwhile. Waits (at most two seconds) for the window to cover at
+    // least Width x Height, then presents a frame.
+    void SettleAndSwap(int Width, int Height) {
+        for (int i = 0; i < 200; i++) {
+            TestApplication().ProcessMessages();
+            if (Form->DrawableWidth() >= Width && Form->DrawableHeight() >= Height) break;
+            SleepMilliseconds(10);
+        }
+        SwapGLBuffers(1);
+    }
+
+    std::unique_ptr<TForm> Form;
+};
+
+} // namespace
+
+TEST_F(GLFullScreenTest, CreatesSlotOneInTheRequestedMode) {
+    // 16 bits on the 24-bit test display: the closest mode is taken, not a failure.
+    ASSERT_EQ(CreateGLFullScreen(Form.get(), 640, 480, 16), 1);
+    EXPECT_EQ(GLSlotCount, 1);
+    EXPECT_TRUE(FullScreenActive);
+    EXPECT_EQ(FullScreenWidth, 640);
+    EXPECT_EQ(FullScreenHeight, 480);
+    EXPECT_EQ(FullScreenBits, 16);
+    EXPECT_TRUE(DisplayModeChanged());
+
+    EXPECT_EQ(SavedForm, Form.get());
+    EXPECT_EQ(SavedBorderStyle, TBorderStyle::bsSizeable);
+    EXPECT_EQ(Form->BorderStyle(), TBorderStyle::bsNone);
+    EXPECT_EQ(Form->WindowState(), TWindowState::wsMaximized);
+    EXPECT_TRUE(Form->Visible());
+    EXPECT_EQ(Form->Width(), 640) << "the form's logical size is the mode's";
+    EXPECT_EQ(Form->Height(), 480);
+
+    SettleAndSwap(640, 480);
+    EXPECT_EQ(ReadViewport(), DrawableViewport()) << "the viewport covers the real window";
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "the fixed state is set";
+}
+
+TEST_F(GLFullScreenTest, SameResolutionTouchesNothing) {
+    ASSERT_EQ(CreateGLFullScreen(Form.get(), 640, 480, 16), 1);
+    glViewport(1, 2, 3, 4);
+    ChangeGLResolution(Form.get(), 640, 480, 16);
+    EXPECT_EQ(ReadViewport(), (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(Form->Width(), 640);
+}
+
+TEST_F(GLFullScreenTest, NewResolutionResizesFormAndViewport) {
+    ASSERT_EQ(CreateGLFullScreen(Form.get(), 640, 480, 16), 1);
+    ChangeGLResolution(Form.get(), 800, 600, 16);
+    EXPECT_EQ(FullScreenWidth, 800);
+    EXPECT_EQ(FullScreenHeight, 600);
+    EXPECT_EQ(Form->Width(), 800);
+    EXPECT_EQ(Form->Height(), 600);
+    EXPECT_TRUE(DisplayModeChanged());
+    SettleAndSwap(800, 600);
+    EXPECT_EQ(ReadViewport(), DrawableViewport());
+}
+
+TEST_F(GLFullScreenTest, ReleaseRestoresDesktopCursorAndWindow) {
+    ASSERT_EQ(CreateGLFullScreen(Form.get(), 640, 480, 16), 1);
+    const int cursor = CursorCount();
+
+    ReleaseAllGLContexts();
+    EXPECT_EQ(GLSlotCount, 0);
+    EXPECT_FALSE(DisplayModeChanged());
+    EXPECT_EQ(CursorCount(), cursor + 1);
+    EXPECT_EQ(Form->WindowState(), TWindowState::wsNormal);
+    EXPECT_TRUE(Form->Visible());
+    EXPECT_TRUE(FullScreenActive) << "stays set until the next CreateGLWindow";
+    ShowCursor(false);
+}

@@ -1,0 +1,51 @@
+// WorldTransform.cpp -- an object's radius, scaling and fitting to a size (file units).
+#include <algorithm>
+#include <cmath>
+
+#include "util/MathUtil.h"
+#include "world/T3DWorld.h"
+
+namespace {
+
+// FitToSize starts its bounding box from these values rather than from the first
+// vertex: an object without vertices then spans 19998 and is scaled by a harmless
+// factor that changes nothing.
+constexpr float BoxStart = 9999.0f;
+
+} // namespace
+
+void T3DObject::CalcRadius() {
+    float Radius = 0;
+    for (const TVertex& V : FVertices) {
+        const float D = VectorLength(V.FX, V.FY, V.FZ);
+        if (D > Radius) Radius = D;
+    }
+    FRadius = Radius;
+}
+
+void T3DObject::Scale(float SX, float SY, float SZ) {
+    for (TVertex& V : FVertices) {
+        V.FX *= SX;
+        V.FY *= SY;
+        V.FZ *= SZ;
+    }
+    CalcRadius();
+}
+
+void T3DObject::FitToSize(float Size) {
+    float Min[3] = {BoxStart, BoxStart, BoxStart};
+    float Max[3] = {-BoxStart, -BoxStart, -BoxStart};
+    for (const TVertex& V : FVertices) {
+        const float P[3] = {V.FX, V.FY, V.FZ};
+        for (int A = 0; A < 3; ++A) {
+            if (P[A] < Min[A]) Min[A] = P[A];
+            if (P[A] > Max[A]) Max[A] = P[A];
+        }
+    }
+    const float Extent = std::max(
+        {std::fabs(Max[0] - Min[0]), std::fabs(Max[1] - Min[1]), std::fabs(Max[2] - Min[2])});
+    // A flat-to-a-point object (extent 0) stays as it is rather than growing infinite.
+    if (Extent == 0) return;
+    const float S = Size / Extent;
+    if (S > 0) Scale(S, S, S);
+}
