@@ -1,7 +1,8 @@
 // main.cpp -- program entry: the application, the main form, the message loop.
 //
 // The game itself reads no options. These are for development and tests:
-//   --windowed        open the view in the form's window instead of full screen
+//   --windowed        open the view in a window for this run, whatever "peli.ini" says
+//   --fullscreen      open the view full screen for this run
 //   --frames N        close the main window after N frames
 //   --script FILE     deliver the scripted input of FILE (see game/ScriptedInput.h)
 //   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with
@@ -22,7 +23,7 @@
 namespace {
 
 struct TOptions {
-    bool Windowed = false;
+    TViewOption View = TViewOption::FromSettings;
     long FrameLimit = 0;
     std::string ScriptFile;
     long ClockStep = 0;
@@ -38,7 +39,9 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
     for (int i = 1; i < argc; i++) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--windowed") == 0) {
-            Options.Windowed = true;
+            Options.View = TViewOption::Windowed;
+        } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
+            Options.View = TViewOption::FullScreen;
         } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
             if (!ReadCount(argv[++i], Options.FrameLimit)) return false;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--windowed] [--frames N] [--script FILE] [--clock-step MS]\n",
+                     "usage: %s [--windowed | --fullscreen] [--frames N] [--script FILE] "
+                     "[--clock-step MS]\n",
                      argv[0]);
         return 2;
     }
@@ -76,9 +80,9 @@ int main(int argc, char** argv) {
         if (options.ClockStep > 0)
             application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
         TMainForm mainForm;
-        if (options.Windowed) mainForm.Ombrix->SetFullScreen(false);
+        mainForm.Shell->ApplyViewOption(options.View);
 
-        uint32_t frames = 0;  // outlives the loop, which the wrapper below runs in
+        uint32_t frames = 0; // outlives the loop, which the wrapper below runs in
         if (script || options.FrameLimit > 0 || options.ClockStep > 0) {
             const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
             mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {

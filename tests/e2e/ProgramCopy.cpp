@@ -8,6 +8,12 @@
 
 namespace fs = std::filesystem;
 
+std::string OnOwnDisplay() {
+    const fs::path script =
+        fs::path(KELVARO_TEST_DATA) / ".." / ".." / "scripts" / "with-display.sh";
+    return "env -u DISPLAY bash '" + script.lexically_normal().string() + "'";
+}
+
 TProgramCopy::TProgramCopy() {
     const fs::path bin = KELVARO_BIN_DIR;
     const fs::path here = FFolder.Path();
@@ -23,7 +29,8 @@ TProgramCopy::TProgramCopy() {
 
 int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds) const {
     const std::string command = "cd '" + FFolder.Path() + "' && timeout " +
-                                std::to_string(TimeoutSeconds) + " ./kelvaro " + Options;
+                                std::to_string(TimeoutSeconds) + " " + OnOwnDisplay() +
+                                " ./kelvaro " + Options;
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
