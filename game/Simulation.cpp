@@ -6,12 +6,11 @@
 
 #include <cmath>
 
+#include "game/Building.h"
 #include "game/HighScores.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "renderkit/Collision.h"
-#include "world/FaceQueries.h"
-#include "world/T3DWorld.h"
 
 namespace {
 
@@ -28,7 +27,8 @@ constexpr double FlySteering = 0.05;
 constexpr double LandingChance = 0.02;
 constexpr double ChaseChance = 0.3; // a new target is the craft's position
 
-// Thrust in world units per second per millisecond of Lag (scaled by Lag).
+// Thrust (scaled by Lag): the velocity grows by Thrust / 10 world units per second for
+// every millisecond, so forward thrust gives 10 units per second per second.
 constexpr double ForwardThrust = 0.1;
 constexpr double BackwardThrust = -0.05;
 
@@ -48,17 +48,18 @@ constexpr double MinBounceKeep = 0.2; // a head-on bounce keeps 20 % of the spee
 constexpr double DegreesToRadians = 0.0174532925199432;
 
 constexpr float ArrivalDistance = 0.2f;
-constexpr uint32_t ArrivalRest = 1;       // ticks (it counts down to 0, then one more)
+// WaitTicks on arrival: one tick counts it down, the next picks a target: two ticks' rest.
+constexpr uint32_t ArrivalRest = 1;
 constexpr uint32_t LandingRestMin = 2000; // ticks
 constexpr int32_t LandingRestRange = 5000;
+
+constexpr int32_t FlyHealthMin = 80; // a new fly's health: 80 to 119, whole numbers
+constexpr int32_t FlyHealthRange = 40;
+constexpr double FullTurn = 360; // degrees
 
 constexpr double SmokeRise = 0.0004; // per millisecond of Lag
 constexpr double SmokeFade = 0.0002; // per millisecond of Lag
 constexpr double SmokeAlphaSpread = 0.2;
-constexpr float NoBuildingDistance = 100; // the scan's answer when nothing is nearer
-
-// Model files are in 1/100 world unit.
-constexpr float ModelUnitsPerWorldUnit = 100;
 
 float Length(const TVector3& V) {
     return VectorLength(V.x, V.y, V.z);
@@ -264,10 +265,10 @@ void SpawnFly(TGameState& Game) {
     // only picks a target.
     f.Position = Game.SpawnPoints[Random(Game.SpawnPointCount)];
     f.Frame = 0;
-    f.Health = float(80 + Random(40));
+    f.Health = float(FlyHealthMin + Random(FlyHealthRange));
     f.Moving = false;
     f.WaitTicks = 0;
-    f.Heading = float(Random() * 360);
+    f.Heading = float(Random() * FullTurn);
 }
 
 void RemoveFly(TGameState& Game, int32_t I) {
@@ -287,26 +288,6 @@ void AddSmoke(TGameState& Game, float X, float Y, float Z, float A) {
 
 TVector3 MatrixAxis(const TMatrix4& M, int Row) {
     return {M[4 * Row], M[4 * Row + 1], M[4 * Row + 2]};
-}
-
-float BaseScan(TGameState& Game, const TVector3& P) {
-    float nearest = NoBuildingDistance;
-    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return nearest;
-    const T3DObject& building = Game.BaseWorld->FObjects[0];
-    const TVector3 p = {P.x * ModelUnitsPerWorldUnit, P.y * ModelUnitsPerWorldUnit,
-                        P.z * ModelUnitsPerWorldUnit};
-    for (int j = 0; j < int(building.FFaceCount); ++j) {
-        if (building.FFaces[size_t(j)].FCount < 3) continue;
-        const TVector3 c = ClosestPointOnFace(building, j, p);
-        const float d = VectorLength(float(c.x / double(ModelUnitsPerWorldUnit) - P.x),
-                                     float(c.y / double(ModelUnitsPerWorldUnit) - P.y),
-                                     float(c.z / double(ModelUnitsPerWorldUnit) - P.z));
-        if (d < nearest) {
-            nearest = d;
-            Game.NearestPoint = c;
-        }
-    }
-    return nearest;
 }
 
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {

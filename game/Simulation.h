@@ -21,12 +21,6 @@ void AddSmoke(TGameState& Game, float X, float Y, float Z, float A);
 // Row Row (0, 1 or 2) of a row-major matrix as a vector: the craft's own x, y or z axis.
 TVector3 MatrixAxis(const TMatrix4& M, int Row);
 
-// Distance in world units from P to the nearest point of the building (object 0 of
-// BaseWorld), at most 100; that point, in model units, goes to NearestPoint when one is
-// nearer than 100. The first face in list order wins a tie. Faces with fewer than three
-// corners have no triangle and are passed over; without a building nothing is found.
-float BaseScan(TGameState& Game, const TVector3& P);
-
 // One tick of play on the polled input States (does nothing while a fade runs). At the
 // end of the game's time it starts the fade to the high-score screen and enters the
 // score.

@@ -8,12 +8,6 @@
 
 namespace fs = std::filesystem;
 
-std::string OnOwnDisplay() {
-    const fs::path script =
-        fs::path(KELVARO_TEST_DATA) / ".." / ".." / "scripts" / "with-display.sh";
-    return "env -u DISPLAY bash '" + script.lexically_normal().string() + "'";
-}
-
 TProgramCopy::TProgramCopy() {
     const fs::path bin = KELVARO_BIN_DIR;
     const fs::path here = FFolder.Path();
@@ -28,9 +22,18 @@ TProgramCopy::TProgramCopy() {
 }
 
 int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds) const {
-    const std::string command = "cd '" + FFolder.Path() + "' && timeout " +
-                                std::to_string(TimeoutSeconds) + " " + OnOwnDisplay() +
-                                " ./kelvaro " + Options;
+    // A private X server per run: other tests share the suite's display in parallel, and
+    // a window of theirs taking the focus (or a full-screen mode change) would pause this
+    // program's frames and input. -displayfd picks a free display number without races
+    // and reports it once the server is ready.
+    const std::string command =
+        "cd '" + FFolder.Path() +
+        "' && { Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt "
+        "2>/dev/null & server=$!; "
+        "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done; "
+        "DISPLAY=:$(head -n 1 display.txt) timeout " +
+        std::to_string(TimeoutSeconds) + " ./kelvaro " + Options +
+        "; status=$?; kill $server; wait $server 2>/dev/null; exit $status; }";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -14,15 +14,11 @@ public:
     TProgramCopy();
 
     const TTempDir& Folder() const { return FFolder; }
-    // Runs the copy with Options under "timeout", from its folder, on a display of its
-    // own: windows of programs run side by side would take the focus from each other,
-    // and a program without the focus pauses. Returns the exit code, 124 when it had to
-    // be stopped, -1 when it did not exit normally.
+    // Runs the copy with Options on a display of its own, under "timeout", from its
+    // folder. Returns the exit code, 124 when it had to be stopped, -1 when it did not
+    // exit normally.
     int Run(const std::string& Options, int TimeoutSeconds = 60) const;
 
 private:
     TTempDir FFolder;
 };
-
-// The command prefix that runs a program on a private Xvfb display (scripts/with-display.sh).
-std::string OnOwnDisplay();

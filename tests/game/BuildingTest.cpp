@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameTestSupport.h"
+#include "game/Building.h"
 #include "game/Simulation.h"
 #include "world/T3DWorld.h"
 
@@ -144,5 +145,47 @@ TEST_P(FlyBounce, OffTheFloorAndSometimesLands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LandOrNot, FlyBounce, ::testing::Bool());
+
+// Markers after the mesh, at file positions (100 k, 200 k, -300 k) for k = 1 .. Count.
+void AddMarkers(TWorld3D& World, int Count) {
+    for (int k = 1; k <= Count; ++k) {
+        T3DObject marker;
+        marker.FX = 100.0f * float(k);
+        marker.FY = 200.0f * float(k);
+        marker.FZ = -300.0f * float(k);
+        World.FObjects.push_back(marker);
+    }
+    World.FObjectCount = uint16_t(World.FObjects.size());
+}
+
+TEST_F(Building, MarkersBecomeSpawnPointsLastFirstAndGo) {
+    AddMarkers(*Game.BaseWorld, 3);
+    TakeSpawnPoints(Game);
+    ASSERT_EQ(Game.SpawnPointCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const float k = float(3 - i); // the last marker first
+        EXPECT_FLOAT_EQ(Game.SpawnPoints[i].x, 20 * k);
+        EXPECT_FLOAT_EQ(Game.SpawnPoints[i].y, 40 * k);
+        EXPECT_FLOAT_EQ(Game.SpawnPoints[i].z, -60 * k);
+    }
+    EXPECT_EQ(Game.BaseWorld->FObjectCount, 1);
+    EXPECT_EQ(Game.BaseWorld->FObjects[0].FFaceCount, 3); // the mesh stays
+}
+
+TEST_F(Building, MoreThanSixteenMarkersGiveSixteenPoints) {
+    AddMarkers(*Game.BaseWorld, 20);
+    TakeSpawnPoints(Game);
+    EXPECT_EQ(Game.SpawnPointCount, 16);
+    EXPECT_FLOAT_EQ(Game.SpawnPoints[0].x, 400);  // marker 20
+    EXPECT_FLOAT_EQ(Game.SpawnPoints[15].x, 100); // marker 5; 1 to 4 give none
+    EXPECT_EQ(Game.BaseWorld->FObjectCount, 1);
+}
+
+TEST_F(Building, NoBuildingNoSpawnPoints) {
+    Game.SpawnPointCount = 5;
+    Game.BaseWorld.reset();
+    TakeSpawnPoints(Game);
+    EXPECT_EQ(Game.SpawnPointCount, 0);
+}
 
 } // namespace
