@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <pthread.h>
 #include <cstring>
 #include <unistd.h>
 
@@ -70,9 +71,26 @@ void CallPrevious(int signal, siginfo_t* info, void* context) {
 
 [[noreturn]] void Die(int signal) {
     std::signal(signal, SIG_DFL);
-    std::raise(signal); // delivered as soon as this handler returns, or at once
-    // SIGSEGV and its kin would only repeat the fault if the handler returned.
-    _exit(128 + signal);
+    // The signal is blocked while its handler runs: unblocked, it ends the process now.
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
+    _exit(128 + signal); // as the shell reports a death by that signal
+}
+
+void Install(int signal, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction old {};
+    sigaction(signal, nullptr, &old);
+    // A signal someone chose to ignore (nohup) stays ignored.
+    if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN) return;
+    Previous[signal] = old;
+    struct sigaction action {};
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK; // a stack overflow has no stack left
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void* context) {
@@ -88,23 +106,12 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
 void OnStopSignal(int signal, siginfo_t* info, void* context) {
     if (StopRequests++ == 0 && HasHandler(Previous[signal])) {
         CallPrevious(signal, info, context);
+        // SDL's handler puts itself back in place: the next one is ours again.
+        Install(signal, OnStopSignal);
         return;
     }
     RestoreDesktopMode(signal);
     Die(signal);
-}
-
-void Install(int signal, void (*handler)(int, siginfo_t*, void*)) {
-    struct sigaction old {};
-    sigaction(signal, nullptr, &old);
-    // A signal someone chose to ignore (nohup) stays ignored.
-    if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN) return;
-    Previous[signal] = old;
-    struct sigaction action {};
-    action.sa_sigaction = handler;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK; // a stack overflow has no stack left
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
 }
 
 } // namespace
