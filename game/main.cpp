@@ -1,8 +1,9 @@
 // main.cpp -- program entry: the application, the main form, the message loop.
 //
-// The game itself reads no options. These are for development and tests:
-//   --windowed        open the view in a window for this run, whatever "peli.ini" says
-//   --fullscreen      open the view full screen for this run
+// For the player, for this run only, whatever "peli.ini" says:
+//   --windowed        open the view in a window
+//   --fullscreen      open the view full screen
+// For development and tests:
 //   --frames N        close the main window after N frames
 //   --script FILE     deliver the scripted input of FILE (see game/ScriptedInput.h)
 //   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with

@@ -1,7 +1,10 @@
 // DesktopShellTest.cpp -- the main form on a real display: Alt+Enter and F11 switch
 // between a window and full screen keeping the game in progress, the clock stops while
 // the program is inactive, a virtual game pad turns the craft and works the menus, F12
-// saves the frame as a PNG of the window's size, F3 draws the frame rate.
+// saves the frame as a PNG of the window's size, F3 draws the frame rate, and a resized
+// window keeps the 4:3 picture.
+#include <GL/gl.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -113,6 +116,17 @@ TEST_F(DesktopShell, AltEnterAndF11SwitchTheViewKeepingTheGameInProgress) {
     EXPECT_EQ(viewport[2], Form->DrawableWidth());
     EXPECT_EQ(viewport[3], Form->DrawableHeight());
     EXPECT_EQ(Form->Game.GameScreen, gsPlay);
+}
+
+TEST_F(DesktopShell, AResizedWindowKeepsTheFourByThreePictureOnItsDrawable) {
+    Form->DeliverResize(800, 450); // the player drags the window wider
+    EXPECT_EQ(Form->Ombrix->Width(), 800);
+    EXPECT_EQ(Form->Ombrix->Height(), 450);
+    const std::array<int, 4> viewport = ReadViewport();
+    EXPECT_EQ(viewport[2], Form->DrawableWidth());
+    EXPECT_EQ(viewport[3], Form->DrawableHeight());
+    EXPECT_TRUE(MatricesNear(PerspectiveMatrix(45.0, 1.33, 0.1, 1000.0),
+                             ReadMatrix(GL_PROJECTION_MATRIX)));
 }
 
 TEST_F(DesktopShell, TheSwitchKeyDoesNothingElse) {
