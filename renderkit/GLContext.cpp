@@ -44,10 +44,15 @@ void FillSlot(uint8_t Slot, TWindowHandle Window, int ColorBits) {
     TGLSlot& slot = GLSlots[Slot - 1];
     slot = TGLSlot();
     TGLContext context = CreateGLContext(Window, ColorBits, DepthBits);
+    try {
+        ActivateGLContext(Window, context);
+    } catch (...) {
+        DeleteGLContext(context); // a context that cannot be made current is no use
+        throw;
+    }
     slot.Window = Window;
     slot.DeviceContext = Window;
     slot.RenderingContext = context;
-    ActivateGLContext(slot.DeviceContext, slot.RenderingContext);
 }
 
 // The drawable size the full-screen viewport was last set to. The window reaches its
@@ -119,7 +124,7 @@ void ChangeGLResolution(TForm* Form, int Width, int Height, int Bits) {
     RequestDisplayMode(Width, Height, Bits);
     if (!Form) return;
     Form->SetClientSize(Width, Height);
-    ResizeGLViewport(Form->DrawableWidth(), Form->DrawableHeight(), 1); // see CreateGLFullScreen
+    FitFullScreenViewport(Form);
     Form->Show();
 }
 

@@ -1,6 +1,7 @@
 // OmbrixFullScreenTest.cpp -- TOmbrix full screen: the view on the owner form in the
 // component's display mode, switching to a window and back at run time, and the
-// desktop mode restored at destruction.
+// desktop mode restored at destruction. Full screen takes the whole display, so these
+// run with the end-to-end tests, which run alone.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 

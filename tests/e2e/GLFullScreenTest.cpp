@@ -1,6 +1,7 @@
 // GLFullScreenTest.cpp -- full-screen slots: the display-mode switch, the borderless
 // maximized form, changing the resolution while running, and the desktop mode, cursor
-// and window coming back at release.
+// and window coming back at release. Full screen takes the whole display, so these run
+// with the end-to-end tests, which run alone.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -44,16 +45,22 @@ protected:
         return {0, 0, Form->DrawableWidth(), Form->DrawableHeight()};
     }
 
-    // The window system resizes the window some time after the switch; the frame loop
-    // would go on meanwhile. Waits (at most two seconds) for the window to cover at
-    // least Width x Height, then presents a frame.
-    void SettleAndSwap(int Width, int Height) {
+    // The window system resizes the window some time after the switch while the frame
+    // loop goes on. True once a presented frame left the viewport on the whole drawable
+    // of a window covering at least Width x Height (waits at most two seconds).
+    ::testing::AssertionResult ViewportFollowsTheWindow(int Width, int Height) {
         for (int i = 0; i < 200; i++) {
             TestApplication().ProcessMessages();
-            if (Form->DrawableWidth() >= Width && Form->DrawableHeight() >= Height) break;
+            SwapGLBuffers(1);
+            if (Form->DrawableWidth() >= Width && Form->DrawableHeight() >= Height &&
+                ReadViewport() == DrawableViewport())
+                return ::testing::AssertionSuccess();
             SleepMilliseconds(10);
         }
-        SwapGLBuffers(1);
+        const std::array<int, 4> viewport = ReadViewport();
+        return ::testing::AssertionFailure()
+               << "drawable " << Form->DrawableWidth() << " x " << Form->DrawableHeight()
+               << ", viewport " << viewport[2] << " x " << viewport[3];
     }
 
     std::unique_ptr<TForm> Form;
@@ -79,8 +86,7 @@ TEST_F(GLFullScreenTest, CreatesSlotOneInTheRequestedMode) {
     EXPECT_EQ(Form->Width(), 640) << "the form's logical size is the mode's";
     EXPECT_EQ(Form->Height(), 480);
 
-    SettleAndSwap(640, 480);
-    EXPECT_EQ(ReadViewport(), DrawableViewport()) << "the viewport covers the real window";
+    EXPECT_TRUE(ViewportFollowsTheWindow(640, 480)) << "the viewport covers the real window";
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "the fixed state is set";
 }
 
@@ -100,8 +106,7 @@ TEST_F(GLFullScreenTest, NewResolutionResizesFormAndViewport) {
     EXPECT_EQ(Form->Width(), 800);
     EXPECT_EQ(Form->Height(), 600);
     EXPECT_TRUE(DisplayModeChanged());
-    SettleAndSwap(800, 600);
-    EXPECT_EQ(ReadViewport(), DrawableViewport());
+    EXPECT_TRUE(ViewportFollowsTheWindow(800, 600));
 }
 
 TEST_F(GLFullScreenTest, ReleaseRestoresDesktopCursorAndWindow) {
