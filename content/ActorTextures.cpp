@@ -74,8 +74,7 @@ TImage PaintFlyEye() {
         const double cells = 16;
         double x = u * cells, y = v * cells * 1.1547; // rows of a hexagon grid
         int row = int(std::floor(y));
-        double offset = (row & 1) ? 0.5 : 0.0;
-        double best = 1e9;
+        double best = 1e9; // distance to the nearest facet centre, odd rows shifted by half
         for (int dr = -1; dr <= 1; ++dr) {
             int r = row + dr;
             double off = (r & 1) ? 0.5 : 0.0;
@@ -86,7 +85,6 @@ TImage PaintFlyEye() {
                 best = std::min(best, d);
             }
         }
-        (void)offset;
         double centre = 1 - SmoothStep(0.0, 0.5, best);
         TColor c = Mix(Rgb(0.28, 0.04, 0.03), Rgb(0.85, 0.2, 0.1), centre);
         return TTexel{c};

@@ -112,28 +112,31 @@ TImage PaintHazard() {
 }
 
 TImage PaintGrating() {
-    // A railing panel: a thick hand rail at the top (t = 0), rails below and posts. The
-    // colour key makes pure black see-through, so metal never goes fully black.
+    // A railing panel: a thick hand rail at the top (t = 0), three rails below it, two
+    // posts and a striped kick plate at the foot. The colour key makes pure black
+    // see-through, so the metal never goes fully black.
     const int size = BuildingTextureSize;
+    const double handRail = 14, railHalf = 3.5, postHalf = 6, kickPlate = 18; // texels
     return Paint(size, 3, [&](double u, double v) {
         double px = u * size, py = v * size;
-        auto bar = [](double d, double half) { return d < half; };
         double railDist = std::fabs(Cell(v, 4) - 0.5) * size / 4; // rails at 1/8, 3/8, ...
         double postDist = std::min(Cell(u, 2), 1 - Cell(u, 2)) * size / 2;
-        bool handRail = py < 14;
-        bool rail = bar(railDist, 3.5) && py > 14;
-        bool post = bar(postDist, 6);
-        bool kick = py > size - 18; // kick plate at the foot
-        if (!(handRail || rail || post || kick)) return TTexel{Rgb(0, 0, 0)};
-        // Round-looking bars: lighter in the middle of their width.
-        double across = handRail ? py / 14 : rail ? railDist / 3.5 : post ? postDist / 6 : 0.5;
-        double light = handRail || rail ? 1.0 - 0.5 * std::fabs(across - (handRail ? 0.5 : 0))
-                                        : 0.8 + 0.2 * (1 - across);
-        TColor orange = Rgb(0.9, 0.45, 0.1) * (0.6 + 0.45 * light);
-        if (kick)
-            orange = Mix(Rgb(0.85, 0.7, 0.1), Rgb(0.1, 0.1, 0.1), Cell(u * 4 + v, 1) < 0.5 ? 0 : 1);
+        // Each bar is lit along its middle, as a round bar would be; 0 centre, 1 edge.
+        double edge = -1;
+        if (py < handRail)
+            edge = std::fabs(py / handRail - 0.5) * 2;
+        else if (py > size - kickPlate)
+            edge = 0.3;
+        else if (postDist < postHalf)
+            edge = postDist / postHalf;
+        else if (railDist < railHalf)
+            edge = railDist / railHalf;
+        if (edge < 0) return TTexel{Rgb(0, 0, 0)};
+        TColor paint = Rgb(0.9, 0.45, 0.1);
+        if (py > size - kickPlate)
+            paint = Cell(u * 4 + v, 1) < 0.5 ? Rgb(0.85, 0.7, 0.1) : Rgb(0.1, 0.1, 0.1);
         double dirt = Fbm2(px / 32, py / 32, 51, 3, size / 32, size / 32);
-        TColor c = orange * (0.8 + 0.3 * dirt);
+        TColor c = paint * ((1.05 - 0.45 * edge) * (0.8 + 0.3 * dirt));
         return TTexel{Rgb(std::max(c.r, 0.03), std::max(c.g, 0.03), std::max(c.b, 0.03))};
     });
 }
