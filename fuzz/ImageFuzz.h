@@ -13,8 +13,9 @@
 // Larger images are refused before their memory is taken, so a few header bytes cannot
 // ask for gigabytes.
 constexpr uint64_t FuzzMaxPixels = uint64_t(1) << 22;
-// Texture buffers are built only up to this side, to keep each run fast.
-constexpr uint16_t FuzzMaxTextureSide = 256;
+// Texture buffers are built only up to this side: the filtered resampling of a large
+// texture takes most of a second under the sanitizers and would starve the search.
+constexpr uint16_t FuzzMaxTextureSide = 64;
 
 inline void FuzzBmpInput(const uint8_t* data, size_t size) {
     TBitmap bitmap;

@@ -234,27 +234,18 @@ TBytes Scribbled(TBytes valid) {
         valid[i] = 0xFF;
     return valid;
 }
-// A declared size of 70000 x 70000 pixels.
-TBytes Oversized(TBytes valid) {
-    if (valid[0] == 'B') { // BMP: 32-bit width and height at 18 and 22
-        for (int at : {18, 22}) {
-            valid[at] = 0x70, valid[at + 1] = 0x11, valid[at + 2] = 0x01, valid[at + 3] = 0;
-        }
-    } else { // PNG: IHDR width and height (big-endian) at 16 and 20; the CRC is now wrong
-        for (int at : {16, 20}) {
-            valid[at] = 0, valid[at + 1] = 0x01, valid[at + 2] = 0x11, valid[at + 3] = 0x70;
-        }
-    }
-    return valid;
-}
 
 const TDamage Damages[] = {
-    {"BmpEmpty", TFormat::Bmp, Empty},           {"BmpHalf", TFormat::Bmp, Half},
-    {"BmpGarbage", TFormat::Bmp, Garbage},       {"BmpOversized", TFormat::Bmp, Oversized},
-    {"PngEmpty", TFormat::Png, Empty},           {"PngHalf", TFormat::Png, Half},
-    {"PngGarbage", TFormat::Png, Garbage},       {"PngScribbled", TFormat::Png, Scribbled},
-    {"PngOversized", TFormat::Png, Oversized},   {"JpegEmpty", TFormat::Jpeg, Empty},
-    {"JpegHalf", TFormat::Jpeg, Half},           {"JpegGarbage", TFormat::Jpeg, Garbage},
+    {"BmpEmpty", TFormat::Bmp, Empty},
+    {"BmpHalf", TFormat::Bmp, Half},
+    {"BmpGarbage", TFormat::Bmp, Garbage},
+    {"PngEmpty", TFormat::Png, Empty},
+    {"PngHalf", TFormat::Png, Half},
+    {"PngGarbage", TFormat::Png, Garbage},
+    {"PngScribbled", TFormat::Png, Scribbled},
+    {"JpegEmpty", TFormat::Jpeg, Empty},
+    {"JpegHalf", TFormat::Jpeg, Half},
+    {"JpegGarbage", TFormat::Jpeg, Garbage},
     {"JpegScribbled", TFormat::Jpeg, Scribbled},
 };
 
@@ -287,6 +278,18 @@ TEST_P(DamagedImageTest, RaisesErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedImageTest, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Texture sides are 16-bit: a 70000 x 1 image is refused, not wrapped.
+TEST(ImageDecodeTest, SidesAbove65535AreRefused) {
+    TPngOptions grey1;
+    grey1.Color = TPngColor::Grey;
+    grey1.BitDepth = 1;
+    const TBytes png = EncodePng(70000, 1, TBytes(70000 / 8, 0xAA), grey1);
+    EXPECT_THROW(DecodePng(png.data(), png.size(), "wide.png"), EFileError);
+    const TBytes bmp = EncodeBmp(70000, 1, TBytes(70000 * 3, 0), {1, false, false});
+    TBitmap bitmap;
+    EXPECT_THROW(DecodeBmp(bmp.data(), bmp.size(), "wide.bmp", bitmap), EFileError);
+}
 
 TEST(ImageDecodeTest, PixelLimitRefusesLargerImages) {
     const TBytes rgb(16 * 16 * 3, 9);

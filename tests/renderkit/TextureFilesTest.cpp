@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "platform/Errors.h"
-#include "platform/MessageBox.h"
 #include "renderkit/TextureImage.h"
+#include "support/GLTestContext.h"
 #include "support/ImageWriters.h"
 #include "support/TempDir.h"
 
@@ -215,13 +215,12 @@ TEST(ChooseTextureLoaderTest, SettlesTheAlphaFile) {
 class MissingFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMessageHandler([this](const std::string& text) { Messages.push_back(text); });
+        TestApplication(); // message boxes are captured in TestMessages()
+        TestMessages().clear();
         WriteUniform(TKind::Bmp, Dir.File("c.bmp"), 2, 2, {1, 2, 3});
         WriteUniform(TKind::Bmp, Dir.File("m.bmp"), 2, 2, {1, 2, 3});
         Dir.WriteFile("c.gif", "GIF89a");
     }
-    void TearDown() override { SetMessageHandler({}); }
-
     // Runs build on a buffer marked with 9 channels; expects false and the mark kept.
     template <typename TBuild> void ExpectNothingBuilt(TBuild build) {
         TTextureImage image;
@@ -231,7 +230,6 @@ protected:
     }
 
     TTempDir Dir;
-    std::vector<std::string> Messages;
 };
 
 TEST_F(MissingFileTest, LoadersFailSilentlyExceptForMaskedBmp) {
@@ -244,7 +242,7 @@ TEST_F(MissingFileTest, LoadersFailSilentlyExceptForMaskedBmp) {
     ExpectNothingBuilt([&](TTextureImage& image) {
         return BuildTextureImage(ChooseTextureLoader(Dir.File("c.gif"), 0, ""), image);
     });
-    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(TestMessages().empty());
 }
 
 TEST_F(MissingFileTest, MaskedBmpNamesTheMissingFile) {
@@ -256,8 +254,8 @@ TEST_F(MissingFileTest, MaskedBmpNamesTheMissingFile) {
     ExpectNothingBuilt([&](TTextureImage& image) {
         return BuildMaskedBMPTextureImage(Dir.File("c.bmp"), Dir.File("gone.bmp"), image);
     });
-    EXPECT_EQ(Messages, (std::vector<std::string>{Dir.File("none.bmp") + " not found!",
-                                                  Dir.File("gone.bmp") + " not found!"}));
+    EXPECT_EQ(TestMessages(), (std::vector<std::string>{Dir.File("none.bmp") + " not found!",
+                                                        Dir.File("gone.bmp") + " not found!"}));
 }
 
 TEST_F(MissingFileTest, UndecodableFileRaisesErrorAndBuildsNothing) {
