@@ -55,5 +55,6 @@ void TMaterial::Apply() const {
 }
 
 void TWorld3D::LoadMaterialTextures() {
-    for (TMaterial& Material : FMaterials) Material.LoadMaterialTexture("");
+    for (TMaterial& Material : FMaterials)
+        Material.LoadMaterialTexture("");
 }
