@@ -137,6 +137,7 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         break;
     }
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay();
+    if (view && OnFrameDrawn) OnFrameDrawn();
     Shell->BeforeSwap();
     Ombrix->SwapScreen();
 }

@@ -6,6 +6,7 @@
 // HighScores, ScreenFlow, Simulation, Controls), so tests run it without a window.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/GLTimer.h"
@@ -49,13 +50,18 @@ public:
 
     // One tick of play on the states polled this frame.
     void GameLoop(float Lag);
-    // The screens' drawing and the loading of what they draw (MainFormDraw.cpp). They
-    // need the GL view (current context).
+    // The screens' drawing (DrawScene.cpp, DrawScreens.cpp) and the loading of what
+    // they draw (LoadAssets.cpp). They need the GL view (current context).
     void LoadAssets();
     void DrawScene();
     void DrawMenu();
     void DrawIntro(float Lag);
     void DrawStats();
+
+    // Development and tests: runs once a frame after everything is drawn, before the
+    // frame is presented, with the view's context current (frame captures read the
+    // back buffer here).
+    std::function<void()> OnFrameDrawn;
 
     // TGameHost.
     void ChangeDisplayMode(int Width, int Height) override;
@@ -63,4 +69,6 @@ public:
 
 private:
     void DrawFadeOverlay();
+    // A model the game cannot do without is missing: the program ends.
+    void StopGame();
 };

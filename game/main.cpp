@@ -8,11 +8,19 @@
 //   --script FILE     deliver the scripted input of FILE (see game/ScriptedInput.h)
 //   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with
 //                     frame pacing off, so minutes of play take seconds
+//   --capture-at N:FILE
+//                     after drawing frame N, write it to FILE as a PNG image (repeatable)
+//   --seed N          seed the random generator with N wherever it would be seeded from
+//                     the clock: with --clock-step and --script a run repeats exactly
+//   --messages-to-stderr
+//                     print what would be a message box on stderr instead (a box would
+//                     wait for a player that an unattended run does not have)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +28,9 @@
 #include "game/ScriptedInput.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "renderkit/FrameCapture.h"
 
 namespace {
 
@@ -28,6 +39,9 @@ struct TOptions {
     long FrameLimit = 0;
     std::string ScriptFile;
     long ClockStep = 0;
+    std::multimap<long, std::string> Captures; // frame -> PNG file
+    bool MessagesToStderr = false;
+    long Seed = 0; // 0: seeds from the clock
 };
 
 bool ReadCount(const char* Text, long& Value) {
@@ -49,6 +63,18 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
             Options.ScriptFile = argv[++i];
         } else if (std::strcmp(argv[i], "--clock-step") == 0 && hasValue) {
             if (!ReadCount(argv[++i], Options.ClockStep)) return false;
+        } else if (std::strcmp(argv[i], "--capture-at") == 0 && hasValue) {
+            const std::string value = argv[++i];
+            const size_t colon = value.find(':');
+            long frame = 0;
+            if (colon == std::string::npos || colon + 1 == value.size() ||
+                !ReadCount(value.substr(0, colon).c_str(), frame))
+                return false;
+            Options.Captures.emplace(frame, value.substr(colon + 1));
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            if (!ReadCount(argv[++i], Options.Seed)) return false;
+        } else if (std::strcmp(argv[i], "--messages-to-stderr") == 0) {
+            Options.MessagesToStderr = true;
         } else {
             return false;
         }
@@ -63,11 +89,16 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s [--windowed | --fullscreen] [--frames N] [--script FILE] "
-                     "[--clock-step MS]\n",
+                     "[--clock-step MS]\n"
+                     "       [--capture-at N:FILE.png]... [--seed N] [--messages-to-stderr]\n",
                      argv[0]);
         return 2;
     }
 
+    if (options.MessagesToStderr)
+        SetMessageHandler(
+            [](const std::string& Text) { std::fprintf(stderr, "%s\n", Text.c_str()); });
+    if (options.Seed > 0) SetRandomizeSource([seed = uint32_t(options.Seed)] { return seed; });
     try {
         std::unique_ptr<TScriptPlayer> script;
         if (!options.ScriptFile.empty())
@@ -84,7 +115,15 @@ int main(int argc, char** argv) {
         mainForm.Shell->ApplyViewOption(options.View);
 
         uint32_t frames = 0; // outlives the loop, which the wrapper below runs in
-        if (script || options.FrameLimit > 0 || options.ClockStep > 0) {
+        if (!options.Captures.empty()) {
+            mainForm.OnFrameDrawn = [&] {
+                const auto range = options.Captures.equal_range(long(frames));
+                for (auto it = range.first; it != range.second; ++it)
+                    SaveFramePng(it->second);
+            };
+        }
+        if (script || options.FrameLimit > 0 || options.ClockStep > 0 ||
+            !options.Captures.empty()) {
             const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
             mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {
                 ++frames;
