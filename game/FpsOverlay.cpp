@@ -3,13 +3,9 @@
 
 #include <GL/gl.h>
 
-#include "renderkit/GLText.h"
+#include "game/GameText.h"
 
 namespace {
-// The font the game's texture was built from (its score text uses the same).
-const char* const FontName = "Arial";
-constexpr int FontTextureSize = 512;
-constexpr int FontSize = 20;
 // Where the text starts, world units in front of the eye: at this depth a glyph is one
 // unit high, and the corner is inside the view at either of the projections the view
 // uses (50 degrees full screen, 45 in a window).
@@ -34,7 +30,7 @@ void DrawFramesPerSecond(uint32_t FontTexture, int32_t FramesPerSecond) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glColor3f(1, 1, 1);
     glBindTexture(GL_TEXTURE_2D, FontTexture);
-    DrawGLText(FramesPerSecondText(FramesPerSecond), FontName, FontTextureSize, FontSize);
+    DrawGameText(FramesPerSecondText(FramesPerSecond));
     glPopMatrix();
     glPopAttrib();
 }

@@ -8,6 +8,6 @@
 std::string FramesPerSecondText(int32_t FramesPerSecond);
 
 // Draws the read-out over whatever the frame holds, with FontTexture (the game's glyph
-// atlas, "Arial" at 512 and 20) and leaves the GL state as it found it. Needs the view's
-// context current.
+// atlas, GameText.h) and leaves the GL state as it found it. Needs the view's context
+// current.
 void DrawFramesPerSecond(uint32_t FontTexture, int32_t FramesPerSecond);

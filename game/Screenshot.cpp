@@ -8,7 +8,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "renderkit/ImageEncode.h"
+#include "platform/PngWriter.h"
 
 namespace {
 constexpr int RgbBytes = 3;
@@ -51,6 +51,6 @@ std::string SaveScreenshot(const std::string& Folder, int Width, int Height) {
         path = Folder + ScreenshotFileName(local, attempt);
         if (!FileExists(path)) break;
     }
-    WritePngFile(path, uint32_t(Width), uint32_t(Height), RgbBytes, pixels);
+    WritePngFile(path, Width, Height, RgbBytes, pixels);
     return path;
 }

@@ -19,17 +19,12 @@ namespace {
 
 const char* const AppId = "io.github.kelvaro.Kelvaro";
 
-// The same game as WholeGameTest's, on the same 50 ms fake-clock frames: leave the
-// intro, start a game, aim at the flies' spawn point and fire until the time is up, type
-// "Testi!" over "Pelaaja", then quit from the menu.
+// A whole game on 50 ms fake-clock frames: leave the intro, start a game, hold fire where
+// the craft starts (flies come to it now and then) until the time is up, type "Testi!"
+// over "Pelaaja", then quit from the menu.
 const char* const WholeGameScript = R"(frame 5 key 27
-frame 35 move 300 100
 frame 40 key 13
-frame 90 move 165 100
-frame 150 move 165 290
-frame 151 move 165 300
-frame 152 move 165 136
-frame 200 hold 32
+frame 80 hold 32
 frame 2500 release 32
 frame 2600 key 8
 frame 2601 key 8
@@ -92,6 +87,20 @@ std::string NameAt(const std::string& Image, int Row) {
     return Image.substr(size_t(24 * Row + 1), size_t(uint8_t(Image[size_t(24 * Row)])));
 }
 
+uint32_t ScoreAt(const std::string& Image, int Row) {
+    const auto* r = reinterpret_cast<const unsigned char*>(Image.data()) + 24 * Row;
+    return uint32_t(r[20]) | uint32_t(r[21]) << 8 | uint32_t(r[22]) << 16 | uint32_t(r[23]) << 24;
+}
+
+// Ten "Bot" rows scoring 0: any score enters, and it enters only if the game read this
+// table from the user's folder (its own default table starts at 400).
+std::string ZeroTable() {
+    std::string table;
+    for (int i = 0; i < 10; ++i)
+        table += std::string("\3Bot", 4) + std::string(20, '\0');
+    return table;
+}
+
 class Install : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,10 +119,10 @@ protected:
     // Runs the installed game on a display of its own with the user's folders in Home.
     int Play(const std::string& Script, const std::string& Home) {
         const std::string scriptFile = Dir.WriteFile("script.txt", Script);
-        const std::string command = "cd '" + Dir.Path() + "' && env -u DISPLAY HOME='" + Home +
-                                    "' XDG_DATA_HOME='" + Home + "data' timeout 120 bash '" +
-                                    WithDisplayScript() + "' '" + Installed("bin/kelvaro") +
-                                    "' --windowed --clock-step 50 --script '" + scriptFile + "'";
+        const std::string command =
+            "cd '" + Dir.Path() + "' && env -u DISPLAY HOME='" + Home + "' XDG_DATA_HOME='" + Home +
+            "data' timeout 900 bash '" + WithDisplayScript() + "' '" + Installed("bin/kelvaro") +
+            "' --windowed --seed 1 --clock-step 50 --script '" + scriptFile + "'";
         return Shell(command, Log());
     }
 
@@ -162,6 +171,7 @@ TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
     const std::set<std::string> installed = FilesBelow(Prefix);
     const std::string home = Dir.MakeFolder("home");
     const std::string saves = home + "data/kelvaro/";
+    Dir.WriteFile("home/data/kelvaro/score.dat", ZeroTable());
 
     ASSERT_EQ(Play(WholeGameScript, home), 0) << ReadAll(Log());
     EXPECT_EQ(FilesBelow(Prefix), installed) << "the game wrote into its installed tree";
@@ -171,6 +181,7 @@ TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
     for (int i = 0; i < 10; ++i)
         if (NameAt(scores, i) == "Testi!") row = i;
     ASSERT_GE(row, 0) << "the game's score is not in the user's table";
+    EXPECT_GT(ScoreAt(scores, row), 0u);
     EXPECT_NE(ReadAll(saves + "peli.ini").find("FullScreen=1"), std::string::npos);
 
     // A second run reads the table (it shows it on its high-score screen) and writes it

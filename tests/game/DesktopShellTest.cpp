@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "GameTestSupport.h"
 #include "game/MainForm.h"
@@ -55,6 +56,24 @@ protected:
         Form->Game.Score = 1234;
     }
 
+    // The new view has the game's textures, lists and sky again, once each.
+    void ExpectViewRebuilt() {
+        const TGameState& game = Form->Game;
+        EXPECT_TRUE(glIsList(game.QuadList));
+        EXPECT_TRUE(glIsList(game.BaseList));
+        EXPECT_TRUE(glIsList(game.Player.CraftList));
+        for (const uint32_t list : game.FlyLists)
+            EXPECT_TRUE(glIsList(list));
+        // Distinct names: an old name handed back could be one the new view gave out.
+        const std::set<uint32_t> lists = {game.QuadList,    game.BaseList,    game.Player.CraftList,
+                                          game.FlyLists[0], game.FlyLists[1], game.FlyLists[2]};
+        EXPECT_EQ(lists.size(), 6u);
+        EXPECT_TRUE(glIsTexture(game.FontTexture));
+        EXPECT_TRUE(glIsTexture(game.LaserTexture));
+        EXPECT_EQ(Form->Ombrix->ObjectCount(), 1);
+        EXPECT_GT(game.SpawnPointCount, 0);
+    }
+
     TFakeClock Clock;
     TApplication* App = nullptr;
     std::unique_ptr<TMainForm> Form;
@@ -93,6 +112,7 @@ TEST_F(DesktopShell, AltEnterAndF11SwitchTheViewKeepingTheGameInProgress) {
     EXPECT_TRUE(DisplayModeChanged());
     EXPECT_TRUE(Form->Game.FullScreen); // the setting written back at exit
     EXPECT_TRUE(before == TPlaySnapshot(Form->Game));
+    ExpectViewRebuilt();
     Frame();
     EXPECT_EQ(Form->Game.GameScreen, gsPlay);
 
@@ -107,6 +127,7 @@ TEST_F(DesktopShell, AltEnterAndF11SwitchTheViewKeepingTheGameInProgress) {
     EXPECT_FALSE(DisplayModeChanged());
     EXPECT_FALSE(Form->Game.FullScreen);
     EXPECT_TRUE(inFullScreen == TPlaySnapshot(Form->Game));
+    ExpectViewRebuilt();
     // Back in the window, the view fills the form again and its viewport the drawable.
     Frame();
     EXPECT_TRUE(Form->Ombrix->Visible());
@@ -125,8 +146,8 @@ TEST_F(DesktopShell, AResizedWindowKeepsTheFourByThreePictureOnItsDrawable) {
     const std::array<int, 4> viewport = ReadViewport();
     EXPECT_EQ(viewport[2], Form->DrawableWidth());
     EXPECT_EQ(viewport[3], Form->DrawableHeight());
-    EXPECT_TRUE(MatricesNear(PerspectiveMatrix(45.0, 1.33, 0.1, 1000.0),
-                             ReadMatrix(GL_PROJECTION_MATRIX)));
+    EXPECT_TRUE(
+        MatricesNear(PerspectiveMatrix(45.0, 1.33, 0.1, 1000.0), ReadMatrix(GL_PROJECTION_MATRIX)));
 }
 
 TEST_F(DesktopShell, TheSwitchKeyDoesNothingElse) {
