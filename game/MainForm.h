@@ -11,6 +11,7 @@
 
 #include "engine/GLTimer.h"
 #include "engine/Ombrix.h"
+#include "game/DesktopShell.h"
 #include "game/GameState.h"
 #include "platform/Forms.h"
 #include "platform/Input.h"
@@ -26,6 +27,8 @@ public:
     std::unique_ptr<TOmbrix> Ombrix;
     std::unique_ptr<TDXInput> DXInput;
     std::unique_ptr<TGLTimer> GLTimer;
+    // Display switch, screenshots, frame rate, game pad, focus pause.
+    std::unique_ptr<TDesktopShell> Shell;
 
     TGameState Game;
 

@@ -1,7 +1,9 @@
 // main.cpp -- program entry: the application, the main form, the message loop.
 //
-// The game itself reads no options. These are for development and tests:
-//   --windowed        open the view in the form's window instead of full screen
+// For the player, for this run only, whatever "peli.ini" says:
+//   --windowed        open the view in a window
+//   --fullscreen      open the view full screen
+// For development and tests:
 //   --frames N        close the main window after N frames
 //   --script FILE     deliver the scripted input of FILE (see game/ScriptedInput.h)
 //   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with
@@ -33,7 +35,7 @@
 namespace {
 
 struct TOptions {
-    bool Windowed = false;
+    TViewOption View = TViewOption::FromSettings;
     long FrameLimit = 0;
     std::string ScriptFile;
     long ClockStep = 0;
@@ -52,7 +54,9 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
     for (int i = 1; i < argc; i++) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--windowed") == 0) {
-            Options.Windowed = true;
+            Options.View = TViewOption::Windowed;
+        } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
+            Options.View = TViewOption::FullScreen;
         } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
             if (!ReadCount(argv[++i], Options.FrameLimit)) return false;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
@@ -84,7 +88,8 @@ int main(int argc, char** argv) {
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--windowed] [--frames N] [--script FILE] [--clock-step MS]\n"
+                     "usage: %s [--windowed | --fullscreen] [--frames N] [--script FILE] "
+                     "[--clock-step MS]\n"
                      "       [--capture-at N:FILE.png]... [--seed N] [--messages-to-stderr]\n",
                      argv[0]);
         return 2;
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
         if (options.ClockStep > 0)
             application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
         TMainForm mainForm;
-        if (options.Windowed) mainForm.Ombrix->SetFullScreen(false);
+        mainForm.Shell->ApplyViewOption(options.View);
 
         uint32_t frames = 0; // outlives the loop, which the wrapper below runs in
         if (!options.Captures.empty()) {
