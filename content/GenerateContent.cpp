@@ -1,6 +1,7 @@
 // GenerateContent.cpp -- kelvaro-content: writes every model, texture and the intro text
 // of the game into a folder, laid out as the game reads it (objects/, textures/,
 // intro.txt). The output depends on nothing but this program: same bytes on every run.
+#include "content/Icon.h"
 #include "content/IntroText.h"
 #include "content/Models.h"
 #include "content/OutputFiles.h"
@@ -31,6 +32,7 @@ void Generate(std::string Folder) {
                  CurrentLayout);
     WriteTextures(textures);
     WriteFileBytes(Folder + "intro.txt", IntroFileBytes());
+    WritePng(Folder + IconFileName, PaintIcon());
 }
 
 } // namespace

@@ -98,7 +98,12 @@ struct TGameState {
     // Back to the values before FormCreate: what a fresh run starts from.
     void Reset();
 
-    std::string ExeDir; // the program's folder, ending in '/'
+    // The folder the data is read from (the program's folder, or an installed copy's
+    // data folder), ending in '/'; prefix of every data path.
+    std::string ExeDir;
+    // The folder of "peli.ini" and "score.dat": the program's folder in a portable copy,
+    // else the user's data folder. Ends in '/'.
+    std::string SaveDir;
 
     // Screens and fades. The overlay is black with opacity FadeAlpha.
     TGameScreen GameScreen = gsPlay;
@@ -112,6 +117,7 @@ struct TGameState {
     int32_t Resolution = 2;        // display mode index 0 to 3
     int32_t AppliedResolution = 2; // index last given to the display
     bool InvMouse = false;
+    bool FullScreen = true; // the view opens full screen (command-line options aside)
     std::unique_ptr<TIniFile> IniFile;
 
     // High scores ("score.dat"), best first.

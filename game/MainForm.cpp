@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "game/Controls.h"
+#include "game/DataPaths.h"
 #include "game/ScreenFlow.h"
 #include "game/Settings.h"
 #include "game/Simulation.h"
@@ -65,6 +66,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     // and starts at the application's first activation, after the view's loading.
     GLTimer->SetEnabled(true);
     GLTimer->OnTimer = [this](TObject* Sender, float Lag) { GLTimerTimer(Sender, Lag); };
+    Shell = std::make_unique<TDesktopShell>(*this);
 
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
     OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) {
@@ -84,17 +86,21 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 // Components go in reverse order: the timer's idle handler first, the view (and with it
 // the desktop display mode) last.
 TMainForm::~TMainForm() {
+    Shell.reset();
     GLTimer.reset();
     DXInput.reset();
     Ombrix.reset();
 }
 
 void TMainForm::FormCreate(TObject*) {
-    ReadGameFiles(Game, ExeFolder());
+    const TGamePaths paths = GamePaths();
+    ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
+    UseDataFolder(paths.DataDir);
     // The view is made later, at the first activation, in this display mode.
     const TDisplayMode mode = DisplayModeOf(Game.Resolution);
     Ombrix->DisplayWidth = uint16_t(mode.Width);
     Ombrix->DisplayHeight = uint16_t(mode.Height);
+    Ombrix->SetFullScreen(Game.FullScreen);
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
@@ -112,6 +118,7 @@ void TMainForm::OmbrixInitialize(TObject*) {
 
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
     DXInput->Update();
+    Shell->AfterPoll();
     Ombrix->ClearScreen();
     const bool view = Ombrix->Initialized();
     if (view) glLoadIdentity();
@@ -132,6 +139,8 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         break;
     }
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay();
+    if (view && OnFrameDrawn) OnFrameDrawn();
+    Shell->BeforeSwap();
     Ombrix->SwapScreen();
 }
 
@@ -153,6 +162,7 @@ void TMainForm::GameLoop(float Lag) {
 }
 
 void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
+    if (Shell->KeyDown(Key, Shift)) return;
     ::FormKeyDown(Game, Key, Shift);
 }
 

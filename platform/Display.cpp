@@ -34,6 +34,7 @@ bool EnterFullScreen(TForm& form, const TDevMode& mode) {
     // The form keeps the requested size as its logical size whatever the real window's.
     TPlatformAccess::SetFullScreen(form, true, wanted.w, wanted.h);
     FullScreenInForce = true;
+    SetSignalRestoreWindow(window);
     return true;
 }
 } // namespace
@@ -51,6 +52,7 @@ bool ChangeDisplaySettings(const TDevMode* mode, uint32_t /*flags*/) {
     const bool ok = SDL_SetWindowFullscreen(form->Handle(), 0) == 0;
     TPlatformAccess::SetFullScreen(*form, false, 0, 0);
     FullScreenInForce = false;
+    SetSignalRestoreWindow(nullptr);
     UpdateSwapInterval(form->Handle());
     return ok;
 }

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 // The multiplier and increment of the class library's generator: full period 2^32.
@@ -12,6 +13,7 @@ constexpr uint32_t RandMultiplier = 134775813u;
 constexpr uint32_t RandIncrement = 1u;
 
 uint32_t State = 0;
+std::function<uint32_t()> RandomizeSource;
 
 uint32_t NextState() {
     State = State * RandMultiplier + RandIncrement; // wraps modulo 2^32 by definition
@@ -20,10 +22,18 @@ uint32_t NextState() {
 } // namespace
 
 void Randomize() {
+    if (RandomizeSource) {
+        SetRandSeed(RandomizeSource());
+        return;
+    }
     // Wall-clock nanoseconds folded to 32 bits: differs between runs and between calls
     // made within the same millisecond.
     const uint64_t ns = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     SetRandSeed(uint32_t(ns) ^ uint32_t(ns >> 32));
+}
+
+void SetRandomizeSource(std::function<uint32_t()> source) {
+    RandomizeSource = std::move(source);
 }
 
 void SetRandSeed(uint32_t seed) {

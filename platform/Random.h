@@ -2,9 +2,13 @@
 // given seed on every machine, so recorded games replay exactly.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 // Seeds from the clock (the game does this at view creation and at every new game).
 void Randomize();
+// Replaces the clock as the source of Randomize's seeds (reproducible runs: tests and
+// demo playback); an empty function restores the clock.
+void SetRandomizeSource(std::function<uint32_t()> source);
 
 // Sets and reads the generator's whole state (tests and demo recording).
 void SetRandSeed(uint32_t seed);
