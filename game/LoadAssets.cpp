@@ -16,6 +16,7 @@
 #include "renderkit/GLText.h"
 #include "renderkit/Textures.h"
 #include "util/MathUtil.h"
+#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 namespace {
@@ -67,11 +68,15 @@ void TMainForm::LoadAssetFiles() {
                   /*Mirrored*/ false);
 
     const std::string buildingFile = dir + NativePath(BuildingModelName);
+    // The index points into the building it was built over: drop it before that goes.
+    game.BaseIndex.reset();
     game.BaseWorld = TWorld3D::CreateFromFile(buildingFile);
     CheckModel(*game.BaseWorld, buildingFile);
     game.BaseWorld->FObjects[0].Scale(BuildingScale, BuildingScale, BuildingScale);
     TakeSpawnPoints(game);
     game.BaseWorld->BuildDisplayList(game.BaseList, /*Sort*/ true);
+    // Built after the sort above: the scan's face order is the display list's.
+    IndexBaseWorld(game);
 
     auto scratch = std::make_unique<TWorld3D>();
     const std::string craftFile = dir + NativePath(CraftModelName);

@@ -24,6 +24,14 @@ bool EnterFullScreen(TForm& form, const TDevMode& mode) {
     wanted.w = int(mode.PelsWidth);
     wanted.h = int(mode.PelsHeight);
     SDL_DisplayMode closest{};
+    // A bare X server (no window manager) never resizes a window that asks for full
+    // screen, and only its old corner would show the picture: give the window the
+    // display's rectangle first. A window manager then does the same on its own.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+    }
     bool switched = false;
     if (SDL_GetClosestDisplayMode(display, &wanted, &closest) &&
         SDL_SetWindowDisplayMode(window, &closest) == 0)
