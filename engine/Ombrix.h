@@ -11,11 +11,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GLObject.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "renderkit/AniFile.h"
 
 // Mouse position and movement in the component's pixels.
 using TGLMouseEvent = std::function<void(TObject* Sender, float X, float Y, float dX, float dY)>;
@@ -68,10 +70,28 @@ public:
     // Scene objects, owned here, in ascending DrawOrder.
     int ObjectCount() const { return int(FObjects.size()); }
     TGLObject* Objects(int Index) const { return FObjects[size_t(Index)].get(); }
-    TGLObject* AddObject(std::unique_ptr<TGLObject> Object); // appends and sorts
-    void DeleteObject(int Index);                            // nothing for an index out of range
+    // Appends and sorts. The object must have been made with this component as its Engine.
+    TGLObject* AddObject(std::unique_ptr<TGLObject> Object);
+    // Makes a T (a kind from engine/GLObjects.h) on this component, as T(this, Args...),
+    // and adds it: Ombrix.AddObject<TGLModel>().LoadFromFile(...). The component keeps
+    // it; the reference stays valid until the object is deleted.
+    template <class T, class... TArgs> T& AddObject(TArgs&&... Args) {
+        return static_cast<T&>(*AddObject(std::make_unique<T>(this, std::forward<TArgs>(Args)...)));
+    }
+    void DeleteObject(int Index); // nothing for an index out of range
     void DeleteAllObjects();
     void SortObjects();
+    // The per-frame object pass: culls by distance from the camera in the x-y plane and
+    // draws the objects in list order. Nothing while there is no view.
+    void RenderObjects();
+    // Loads the animation file named by FileName (or that name in the program's folder)
+    // and its sheets' frame textures into AniFile; nothing when there is no such file.
+    void LoadAnimations();
+
+    // Sprite animations for the sprite objects, loaded at initialization from FileName.
+    TAniFile AniFile;
+    // Display list of the sprite quad (-1 to 1 in x and y), built at initialization.
+    uint32_t SpriteList() const { return FSpriteList; }
 
     // Window messages.
     void WMPaint(TCanvas& Canvas) override; // the "OpenGL Not Initialized" placeholder
@@ -86,6 +106,7 @@ protected:
     void ActivateApp();
     bool CreateView(); // the toolkit's slot, full screen or windowed; true on success
     void SetViewport();
+    bool ObjectShown(const TGLObject& Object) const; // visible and not culled
 
     TForm* FParentForm = nullptr; // the form that owns the component
     std::vector<std::unique_ptr<TGLObject>> FObjects;

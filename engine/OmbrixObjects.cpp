@@ -27,6 +27,6 @@ void TOmbrix::SortObjects() {
     const int count = ObjectCount();
     for (int i = 0; i + 1 < count; i++)
         for (int j = i + 1; j < count; j++)
-            if (FObjects[size_t(i)]->DrawOrder > FObjects[size_t(j)]->DrawOrder)
+            if (FObjects[size_t(i)]->DrawOrder() > FObjects[size_t(j)]->DrawOrder())
                 std::swap(FObjects[size_t(i)], FObjects[size_t(j)]);
 }

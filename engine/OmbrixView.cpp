@@ -30,8 +30,7 @@ bool TOmbrix::Initialize() {
                   /*Mirrored*/ false);
     SetLighting(FLighting);
     SortObjects();
-    // The sprite animations named by FileName are loaded here once the scene objects
-    // and their animation file exist.
+    LoadAnimations();
     if (UseZBuffer)
         glEnable(GL_DEPTH_TEST);
     else

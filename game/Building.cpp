@@ -1,7 +1,7 @@
 // Building.cpp -- spawn points from the building's markers, and the base scan.
 #include "game/Building.h"
 
-#include "world/FaceQueries.h"
+#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 namespace {
@@ -31,21 +31,19 @@ void TakeSpawnPoints(TGameState& Game) {
 }
 
 float BaseScan(TGameState& Game, const TVector3& P) {
-    float nearest = NoBuildingDistance;
-    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return nearest;
+    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return NoBuildingDistance;
     const T3DObject& building = Game.BaseWorld->FObjects[0];
-    const TVector3 p = {P.x * ModelUnitsPerWorldUnit, P.y * ModelUnitsPerWorldUnit,
-                        P.z * ModelUnitsPerWorldUnit};
-    for (int j = 0; j < int(building.FFaceCount); ++j) {
-        if (building.FFaces[size_t(j)].FCount < 3) continue;
-        const TVector3 c = ClosestPointOnFace(building, j, p);
-        const float d = VectorLength(float(c.x / double(ModelUnitsPerWorldUnit) - P.x),
-                                     float(c.y / double(ModelUnitsPerWorldUnit) - P.y),
-                                     float(c.z / double(ModelUnitsPerWorldUnit) - P.z));
-        if (d < nearest) {
-            nearest = d;
-            Game.NearestPoint = c;
-        }
-    }
-    return nearest;
+    // The index gives the very answer of the scan over every face, sooner. One built
+    // over another object (the building was replaced since) is not asked.
+    const TNearestFace nearest = Game.BaseIndex && &Game.BaseIndex->Object() == &building
+                                     ? Game.BaseIndex->Nearest(P)
+                                     : ScanNearestFace(building, P);
+    if (nearest.Found()) Game.NearestPoint = nearest.Point;
+    return nearest.Distance;
+}
+
+void IndexBaseWorld(TGameState& Game) {
+    Game.BaseIndex.reset();
+    if (Game.BaseWorld && !Game.BaseWorld->FObjects.empty())
+        Game.BaseIndex = std::make_unique<TFaceIndex>(Game.BaseWorld->FObjects[0]);
 }

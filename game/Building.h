@@ -18,4 +18,11 @@ void TakeSpawnPoints(TGameState& Game);
 // BaseWorld), at most 100; that point, in model units, goes to NearestPoint when one is
 // nearer than 100. The first face in list order wins a tie. Faces with fewer than three
 // corners have no triangle and are passed over; without a building nothing is found.
+// It asks the collision index when one is built over the building (IndexBaseWorld),
+// which gives the same answer bit for bit, and visits every face otherwise.
 float BaseScan(TGameState& Game, const TVector3& P);
+
+// Builds the collision index over the building's faces for BaseScan: once the building
+// is loaded, scaled, its markers taken and its faces sorted (compiling its display list
+// sorts them), and again whenever they change. Without a building there is no index.
+void IndexBaseWorld(TGameState& Game);

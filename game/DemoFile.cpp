@@ -25,6 +25,13 @@ enum : uint8_t {
     rtEnd = 'E',
 };
 
+// Frame record: the game pad's menu buttons.
+enum : uint8_t {
+    pbStart = 1 << 0,
+    pbBack = 1 << 1,
+    pbKnown = pbStart | pbBack,
+};
+
 // Header flags.
 enum : uint8_t {
     hfInvMouse = 1 << 0,
@@ -213,9 +220,12 @@ void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
         W.U32(Record.Tick);
         W.F32(f.Lag);
         W.U32(f.RandSeed);
+        W.U32(f.RandSeedAfter);
+        W.U32(f.EndTime);
         W.U64(f.States.to_ullong());
         W.F32(f.LookX);
         W.F32(f.LookY);
+        W.U8(uint8_t((f.PadStart ? pbStart : 0) | (f.PadBack ? pbBack : 0)));
         break;
     }
     case TDemoRecordKind::Seed:
@@ -274,13 +284,18 @@ TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
         r.Tick = R.U32();
         r.Frame.Lag = R.F32();
         r.Frame.RandSeed = R.U32();
+        r.Frame.RandSeedAfter = R.U32();
+        r.Frame.EndTime = R.U32();
         const uint64_t states = R.U64();
         r.Frame.LookX = R.F32();
         r.Frame.LookY = R.F32();
+        const uint8_t pad = R.U8();
         if (!std::isfinite(r.Frame.Lag) || r.Frame.Lag < 0 || !std::isfinite(r.Frame.LookX) ||
-            !std::isfinite(r.Frame.LookY) || (states >> isStateCount) != 0)
+            !std::isfinite(r.Frame.LookY) || (states >> isStateCount) != 0 || (pad & ~pbKnown))
             R.Bad("frame record", At);
         r.Frame.States = TDXInputStates(states);
+        r.Frame.PadStart = pad & pbStart;
+        r.Frame.PadBack = pad & pbBack;
         return r;
     }
     case rtSeed:

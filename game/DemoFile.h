@@ -26,18 +26,24 @@ struct TDemoStart {
     std::vector<std::string> IntroLines; // Windows-1252, as read
 };
 
-// What one frame read besides the game's own state.
+// What one frame read besides the game's own state, and how it left the generator.
 struct TDemoFrame {
-    float Lag = 0;              // milliseconds the timer reported for the frame
-    uint32_t RandSeed = 0;      // the random generator's state as the frame began
-    TDXInputStates States;      // the polled states after the input poll
-    float LookX = 0, LookY = 0; // a game pad's turning since the previous poll
+    float Lag = 0; // milliseconds the timer reported for the frame
+    // The random generator's state as the frame began and as it ended.
+    uint32_t RandSeed = 0;
+    uint32_t RandSeedAfter = 0;
+    // EndTime as the frame began. Between the frames the desktop shell moves it on by
+    // time that is not play time (the program in the background, a display switch).
+    uint32_t EndTime = 0;
+    TDXInputStates States;                  // the polled states after the input poll
+    float LookX = 0, LookY = 0;             // a game pad's turning since the previous poll
+    bool PadStart = false, PadBack = false; // a game pad's Start and Back held
 };
 
 enum class TDemoRecordKind : uint8_t {
     Frame, // one frame
     Input, // an input event the game acted on between two frames
-    Seed,  // a seed Randomize took (at the view's creation and at each new game)
+    Seed,  // a seed Randomize took in a frame (at a new game)
 };
 
 // One entry of the recording, in the order things happened.

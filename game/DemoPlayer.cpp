@@ -43,9 +43,8 @@ TDemoPlayer::~TDemoPlayer() {
     SetRandomizeSource(nullptr);
 }
 
-void TDemoPlayer::Attach(TMainForm& Form, TApplication& App, bool Windowed) {
+void TDemoPlayer::Attach(TMainForm& Form, TApplication& App) {
     FForm = &Form;
-    if (Windowed || !FDemo.Start.FullScreen) Form.Ombrix->SetFullScreen(false);
     // The recorded clock moves only with the frames: the application's pacer, which
     // reads it, would wait for ever.
     App.Pacer.Enabled = false;
@@ -58,6 +57,7 @@ bool TDemoPlayer::LoadStartState(TGameState& Game, const std::string& ExeDir) {
     Game.ExeDir = ExeDir;
     std::copy(std::begin(s.HighScores), std::end(s.HighScores), std::begin(Game.HighScores));
     Game.InvMouse = s.InvMouse;
+    Game.FullScreen = s.FullScreen;
     Game.Resolution = s.Resolution;
     Game.AppliedResolution = s.Resolution;
     Game.EditIndex = -1;
@@ -86,22 +86,26 @@ void TDemoPlayer::OnTimer(TObject* Sender) {
     const TDemoRecord& record = FDemo.Records[FNext++];
     FNow = record.Tick;
     ++FFramesPlayed;
-    if (RandSeed() != record.Frame.RandSeed) {
-        // Put the recorded state back so one departure does not hide the next.
-        if (!FRandomDeparted)
-            Depart("the random generator left the recording at frame " +
-                   std::to_string(FFramesPlayed));
-        FRandomDeparted = true;
-        SetRandSeed(record.Frame.RandSeed);
-    }
+    // What the desktop shell may have changed between the frames: the generator (a new
+    // view's seed) and EndTime (time in the background, a display switch).
+    SetRandSeed(record.Frame.RandSeed);
+    FForm->Game.EndTime = record.Frame.EndTime;
     FCurrent = &record.Frame;
-    struct TFrameEnd {
-        const TDemoFrame*& Current;
-        ~TFrameEnd() { Current = nullptr; }
-    } end{FCurrent};
-    if (FTimes) FTimes->FrameBegins();
-    FFrame(Sender, record.Frame.Lag);
-    if (FTimes) FTimes->FrameEnds();
+    {
+        struct TFrameEnd {
+            const TDemoFrame*& Current;
+            ~TFrameEnd() { Current = nullptr; }
+        } end{FCurrent};
+        if (FTimes) FTimes->FrameBegins();
+        FFrame(Sender, record.Frame.Lag);
+        if (FTimes) FTimes->FrameEnds();
+    }
+    // The frame's own draws from the generator follow from the game's state: a
+    // different state after it is the first sign of a replay going its own way.
+    if (RandSeed() != record.Frame.RandSeedAfter && !FRandomDeparted) {
+        FRandomDeparted = true;
+        Depart("the random generator left the recording at frame " + std::to_string(FFramesPlayed));
+    }
     if (FForm->Closed()) {
         FGameClosed = true;
         if (FFramesPlayed < FFrameCount)
@@ -146,6 +150,8 @@ void TDemoPlayer::DeliverEvents() {
 }
 
 uint32_t TDemoPlayer::NextSeed() {
+    // Between the frames (a new view): any seed will do, the next frame sets the state.
+    if (!FCurrent) return RandSeed();
     if (FNextSeed >= FSeeds.size()) {
         Depart("the replay took a random seed at frame " + std::to_string(FFramesPlayed) +
                " that the recording did not");
@@ -163,6 +169,8 @@ void TDemoPlayer::AfterPoll(TDXInput& Input) {
     Input.States = FCurrent->States;
     Input.LookX = FCurrent->LookX;
     Input.LookY = FCurrent->LookY;
+    Input.PadStart = FCurrent->PadStart;
+    Input.PadBack = FCurrent->PadBack;
 }
 
 bool TDemoPlayer::InputEvent(const TInputEvent&) {

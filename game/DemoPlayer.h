@@ -1,8 +1,8 @@
 // DemoPlayer.h -- replays a demo into the main form (kelvaro --play FILE and --timedemo
 // FILE): the recorded start state in place of the game's files, the recorded tick
-// counter, Lag, seeds and polled input in every frame, the recorded input events at
-// their places between the frames, live input ignored, nothing written back; and at
-// the end, whether the replay ran as the recording did.
+// counter, Lag, random state, EndTime, seeds and polled input in every frame, the
+// recorded input events at their places between the frames, live input ignored, nothing
+// written back; and at the end, whether the replay ran as the recording did.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -31,10 +31,9 @@ public:
     TDemoPlayer(const TDemoPlayer&) = delete;
     TDemoPlayer& operator=(const TDemoPlayer&) = delete;
 
-    // After the form is made: the recorded view (a window when Windowed), the
-    // application's pacing off (the player paces), and the player around the frame
-    // handler.
-    void Attach(TMainForm& Form, TApplication& App, bool Windowed);
+    // After the form is made: the application's pacing off (the player paces), and the
+    // player around the frame handler.
+    void Attach(TMainForm& Form, TApplication& App);
 
     uint32_t FrameCount() const { return FFrameCount; }
     uint32_t FramesPlayed() const { return FFramesPlayed; }

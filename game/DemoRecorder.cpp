@@ -12,7 +12,7 @@
 namespace {
 
 // As the generator seeds itself from the clock: wall-clock nanoseconds folded to 32
-// bits. The recorder draws the seed itself so that it can note it.
+// bits. The recorder draws the seeds itself so that it can note them.
 uint32_t ClockSeed() {
     const uint64_t ns = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     return uint32_t(ns) ^ uint32_t(ns >> 32);
@@ -26,16 +26,11 @@ uint32_t SteadyMilliseconds() {
 
 } // namespace
 
-TDemoRecorder::TDemoRecorder(std::string FileName, std::function<uint32_t()> Clock)
-    : FFileName(std::move(FileName)), FClock(std::move(Clock)) {
+TDemoRecorder::TDemoRecorder(std::string FileName, std::function<uint32_t()> Clock,
+                             std::function<uint32_t()> Seeds)
+    : FFileName(std::move(FileName)), FClock(std::move(Clock)), FSeeds(std::move(Seeds)) {
     SetTickCountSource([this] { return FInFrame ? FFrameTick : ClockNow(); });
-    SetRandomizeSource([this] {
-        TDemoRecord r;
-        r.Kind = TDemoRecordKind::Seed;
-        r.Seed = ClockSeed();
-        FDemo.Records.push_back(r);
-        return r.Seed;
-    });
+    SetRandomizeSource([this] { return TakeSeed(); });
 }
 
 TDemoRecorder::~TDemoRecorder() {
@@ -45,6 +40,19 @@ TDemoRecorder::~TDemoRecorder() {
 
 uint32_t TDemoRecorder::ClockNow() const {
     return FClock ? FClock() : SteadyMilliseconds();
+}
+
+uint32_t TDemoRecorder::TakeSeed() {
+    const uint32_t seed = FSeeds ? FSeeds() : ClockSeed();
+    // A seed taken between the frames (a new view's) needs no note: the next frame
+    // record holds the generator's state, which the replay sets.
+    if (FInFrame) {
+        TDemoRecord r;
+        r.Kind = TDemoRecordKind::Seed;
+        r.Seed = seed;
+        FDemo.Records.push_back(r);
+    }
+    return seed;
 }
 
 void TDemoRecorder::Attach(TMainForm& Form) {
@@ -58,18 +66,18 @@ void TDemoRecorder::Attach(TMainForm& Form) {
     s.IntroLines = game.IntroLines;
 
     const TGLTimerEvent frame = Form.GLTimer->OnTimer;
-    Form.GLTimer->OnTimer = [this, frame](TObject* Sender, float Lag) {
-        FrameBegins(Lag);
+    Form.GLTimer->OnTimer = [this, frame, &game](TObject* Sender, float Lag) {
+        FrameBegins(game, Lag);
         // Also when the frame throws (the application shows it and goes on).
         struct TFrameEnd {
-            bool& InFrame;
-            ~TFrameEnd() { InFrame = false; }
-        } end{FInFrame};
+            TDemoRecorder& Recorder;
+            ~TFrameEnd() { Recorder.FrameEnds(); }
+        } end{*this};
         frame(Sender, Lag);
     };
 }
 
-void TDemoRecorder::FrameBegins(float Lag) {
+void TDemoRecorder::FrameBegins(const TGameState& Game, float Lag) {
     FFrameTick = ClockNow();
     FInFrame = true;
     TDemoRecord r;
@@ -77,8 +85,14 @@ void TDemoRecorder::FrameBegins(float Lag) {
     r.Tick = FFrameTick;
     r.Frame.Lag = Lag;
     r.Frame.RandSeed = RandSeed();
+    r.Frame.EndTime = Game.EndTime;
     FFrameRecord = FDemo.Records.size();
     FDemo.Records.push_back(r);
+}
+
+void TDemoRecorder::FrameEnds() {
+    FDemo.Records[FFrameRecord].Frame.RandSeedAfter = RandSeed();
+    FInFrame = false;
 }
 
 void TDemoRecorder::AfterPoll(TDXInput& Input) {
@@ -87,6 +101,8 @@ void TDemoRecorder::AfterPoll(TDXInput& Input) {
     f.States = Input.States;
     f.LookX = Input.LookX;
     f.LookY = Input.LookY;
+    f.PadStart = Input.PadStart;
+    f.PadBack = Input.PadBack;
 }
 
 bool TDemoRecorder::InputEvent(const TInputEvent& Event) {

@@ -11,10 +11,12 @@
 
 TDemoSession::TDemoSession(TDemoMode Mode, std::string FileName,
                            std::function<uint32_t()> RecordClock,
+                           std::function<uint32_t()> RecordSeeds,
                            TSteadyClock::time_point ProgramStart)
     : FMode(Mode), FFileName(std::move(FileName)) {
     if (Mode == TDemoMode::Record) {
-        FRecorder = std::make_unique<TDemoRecorder>(FFileName, std::move(RecordClock));
+        FRecorder = std::make_unique<TDemoRecorder>(FFileName, std::move(RecordClock),
+                                                    std::move(RecordSeeds));
         return;
     }
     TDemo demo = LoadDemo(FFileName);
@@ -33,11 +35,11 @@ TFrameProbe* TDemoSession::Probe() const {
     return FPlayer.get();
 }
 
-void TDemoSession::Attach(TMainForm& Form, TApplication& App, bool Windowed) {
+void TDemoSession::Attach(TMainForm& Form, TApplication& App) {
     if (FRecorder)
         FRecorder->Attach(Form);
     else
-        FPlayer->Attach(Form, App, Windowed);
+        FPlayer->Attach(Form, App);
 }
 
 int TDemoSession::Finish(TMainForm& Form) {

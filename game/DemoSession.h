@@ -21,20 +21,19 @@ class TDemoSession {
 public:
     // A replay reads its demo here, before any window opens: EFileError naming the file
     // when it is not one this program plays. From here on the session owns the tick
-    // counter and Randomize's seeds. RecordClock is the time under a recording (a test's
-    // fake clock; null: the system's). ProgramStart is when the program began, for the
-    // timedemo's time to the first frame.
+    // counter and Randomize's seeds. RecordClock and RecordSeeds are the time and the
+    // seeds under a recording (a test's fake clock, a fixed seed; null: the system's).
+    // ProgramStart is when the program began, for the timedemo's time to the first frame.
     TDemoSession(TDemoMode Mode, std::string FileName, std::function<uint32_t()> RecordClock,
-                 TSteadyClock::time_point ProgramStart);
+                 std::function<uint32_t()> RecordSeeds, TSteadyClock::time_point ProgramStart);
     ~TDemoSession();
     TDemoSession(const TDemoSession&) = delete;
     TDemoSession& operator=(const TDemoSession&) = delete;
 
     // For the form's constructor.
     TFrameProbe* Probe() const;
-    // After the form is made and its view chosen (Windowed: the command line asked for
-    // a window).
-    void Attach(TMainForm& Form, TApplication& App, bool Windowed);
+    // After the form is made and its view chosen.
+    void Attach(TMainForm& Form, TApplication& App);
     // After the loop: writes the recording, or reports the replay: the JSON line of a
     // timedemo, and on standard error where the replay left the recording. Returns the
     // program's exit status: 1 when the replay did not end as the recording did (or a

@@ -2,6 +2,7 @@
 #include "game/GameState.h"
 
 #include "platform/IniFile.h"
+#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 TGameState::TGameState() = default;

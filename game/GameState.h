@@ -13,6 +13,7 @@
 #include "util/Geometry.h"
 #include "util/MathUtil.h"
 
+class TFaceIndex;
 class TIniFile;
 class TWorld3D;
 
@@ -97,7 +98,12 @@ struct TGameState {
     // Back to the values before FormCreate: what a fresh run starts from.
     void Reset();
 
-    std::string ExeDir; // the program's folder, ending in '/'
+    // The folder the data is read from (the program's folder, or an installed copy's
+    // data folder), ending in '/'; prefix of every data path.
+    std::string ExeDir;
+    // The folder of "peli.ini" and "score.dat": the program's folder in a portable copy,
+    // else the user's data folder. Ends in '/'.
+    std::string SaveDir;
 
     // Screens and fades. The overlay is black with opacity FadeAlpha.
     TGameScreen GameScreen = gsPlay;
@@ -111,6 +117,7 @@ struct TGameState {
     int32_t Resolution = 2;        // display mode index 0 to 3
     int32_t AppliedResolution = 2; // index last given to the display
     bool InvMouse = false;
+    bool FullScreen = true; // the view opens full screen (command-line options aside)
     std::unique_ptr<TIniFile> IniFile;
 
     // High scores ("score.dat"), best first.
@@ -126,6 +133,9 @@ struct TGameState {
 
     // The base building: display-list source and collision geometry (model units).
     std::unique_ptr<TWorld3D> BaseWorld;
+    // Collision index over BaseWorld's object 0 (IndexBaseWorld); it points into that
+    // object, so it goes whenever BaseWorld goes.
+    std::unique_ptr<TFaceIndex> BaseIndex;
 
     // Assets: GL display-list and texture names, 0 until made.
     uint32_t BaseList = 0;

@@ -7,12 +7,14 @@
 #include <cmath>
 
 #include "game/Controls.h"
+#include "game/DataPaths.h"
 #include "game/ScreenFlow.h"
 #include "game/Settings.h"
 #include "game/Simulation.h"
 #include "platform/Display.h"
 #include "renderkit/GLContext.h"
 #include "util/MathUtil.h"
+#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 namespace {
@@ -64,6 +66,7 @@ TMainForm::TMainForm(TComponent* AOwner, TFrameProbe* AProbe) : TForm(AOwner), P
     // and starts at the application's first activation, after the view's loading.
     GLTimer->SetEnabled(true);
     GLTimer->OnTimer = [this](TObject* Sender, float Lag) { GLTimerTimer(Sender, Lag); };
+    Shell = std::make_unique<TDesktopShell>(*this);
 
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
     OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) {
@@ -83,21 +86,27 @@ TMainForm::TMainForm(TComponent* AOwner, TFrameProbe* AProbe) : TForm(AOwner), P
 // Components go in reverse order: the timer's idle handler first, the view (and with it
 // the desktop display mode) last.
 TMainForm::~TMainForm() {
+    Shell.reset();
     GLTimer.reset();
     DXInput.reset();
     Ombrix.reset();
 }
 
 void TMainForm::FormCreate(TObject*) {
-    if (!Probe || !Probe->LoadStartState(Game, ExeFolder())) ReadGameFiles(Game, ExeFolder());
+    const TGamePaths paths = GamePaths();
+    if (!Probe || !Probe->LoadStartState(Game, paths.DataDir))
+        ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
+    UseDataFolder(paths.DataDir);
     // The view is made later, at the first activation, in this display mode.
     const TDisplayMode mode = DisplayModeOf(Game.Resolution);
     Ombrix->DisplayWidth = uint16_t(mode.Width);
     Ombrix->DisplayHeight = uint16_t(mode.Height);
+    Ombrix->SetFullScreen(Game.FullScreen);
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
     if (!Probe || Probe->SaveOnClose()) WriteGameFiles(Game);
+    Game.BaseIndex.reset();
     Game.BaseWorld.reset();
     Game.IntroLines.clear();
 }
@@ -111,6 +120,7 @@ void TMainForm::OmbrixInitialize(TObject*) {
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
     DXInput->Update();
     if (Probe) Probe->AfterPoll(*DXInput);
+    Shell->AfterPoll();
     Ombrix->ClearScreen();
     const bool view = Ombrix->Initialized();
     if (view) glLoadIdentity();
@@ -131,6 +141,8 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         break;
     }
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay();
+    if (view && OnFrameDrawn) OnFrameDrawn();
+    Shell->BeforeSwap();
     Ombrix->SwapScreen();
 }
 
@@ -154,6 +166,9 @@ void TMainForm::GameLoop(float Lag) {
 }
 
 void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
+    // The shell's keys (display switch, screenshot, frame rate) are the desktop's, not
+    // the game's: demos neither record nor replay them.
+    if (Shell->KeyDown(Key, Shift)) return;
     InputEvent(KeyDownEvent(Key, Shift));
 }
 

@@ -6,10 +6,12 @@
 // HighScores, ScreenFlow, Simulation, Controls), so tests run it without a window.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/GLTimer.h"
 #include "engine/Ombrix.h"
+#include "game/DesktopShell.h"
 #include "game/FrameProbe.h"
 #include "game/GameState.h"
 #include "platform/Forms.h"
@@ -27,6 +29,8 @@ public:
     std::unique_ptr<TOmbrix> Ombrix;
     std::unique_ptr<TDXInput> DXInput;
     std::unique_ptr<TGLTimer> GLTimer;
+    // Display switch, screenshots, frame rate, game pad, focus pause.
+    std::unique_ptr<TDesktopShell> Shell;
 
     TGameState Game;
     TFrameProbe* const Probe;
@@ -53,13 +57,18 @@ public:
 
     // One tick of play on the states polled this frame.
     void GameLoop(float Lag);
-    // The screens' drawing and the loading of what they draw (MainFormDraw.cpp). They
-    // need the GL view (current context).
+    // The screens' drawing (DrawScene.cpp, DrawScreens.cpp) and the loading of what
+    // they draw (LoadAssets.cpp). They need the GL view (current context).
     void LoadAssets();
     void DrawScene();
     void DrawMenu();
     void DrawIntro(float Lag);
     void DrawStats();
+
+    // Development and tests: runs once a frame after everything is drawn, before the
+    // frame is presented, with the view's context current (frame captures read the
+    // back buffer here).
+    std::function<void()> OnFrameDrawn;
 
     // TGameHost.
     void ChangeDisplayMode(int Width, int Height) override;
@@ -68,4 +77,6 @@ public:
 private:
     void DrawFadeOverlay();
     void InputEvent(const TInputEvent& Event);
+    // The loading itself; LoadAssets ends the program when it fails.
+    void LoadAssetFiles();
 };

@@ -21,21 +21,24 @@ namespace {
 const char* const SettingsSection = "Settings";
 const char* const InvMouseKey = "InvMouse";
 const char* const ResolutionKey = "Resolution";
+const char* const FullScreenKey = "FullScreen";
 
 constexpr float IntroStartScroll = 1.0f;
 
 void ReadSettings(TGameState& Game) {
-    Game.IniFile = std::make_unique<TIniFile>(Game.ExeDir + SettingsFileName);
+    Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
     Game.InvMouse = Game.IniFile->ReadBool(SettingsSection, InvMouseKey, false);
     Game.Resolution = CheckedResolution(
         Game.IniFile->ReadInteger(SettingsSection, ResolutionKey, DefaultResolution));
+    Game.FullScreen = Game.IniFile->ReadBool(SettingsSection, FullScreenKey, true);
 }
 
 void WriteSettings(TGameState& Game) {
-    if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.ExeDir + SettingsFileName);
+    if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
     try {
         Game.IniFile->WriteBool(SettingsSection, InvMouseKey, Game.InvMouse);
         Game.IniFile->WriteInteger(SettingsSection, ResolutionKey, Game.Resolution);
+        Game.IniFile->WriteBool(SettingsSection, FullScreenKey, Game.FullScreen);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
@@ -45,7 +48,7 @@ void WriteSettings(TGameState& Game) {
 void WriteHighScores(TGameState& Game) {
     if (!Game.SaveHighScoresAllowed) return;
     try {
-        SaveHighScores(Game.ExeDir + HighScoreFileName, Game.HighScores);
+        SaveHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
@@ -70,9 +73,10 @@ int32_t CheckedResolution(int32_t Resolution) {
     return Resolution >= 0 && Resolution < ResolutionCount ? Resolution : ResolutionCount - 1;
 }
 
-void ReadGameFiles(TGameState& Game, const std::string& ExeDir) {
+void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir) {
     Game.ExeDir = ExeDir;
-    const THighScoreLoad load = LoadHighScores(Game.ExeDir + HighScoreFileName, Game.HighScores);
+    Game.SaveDir = SaveDir;
+    const THighScoreLoad load = LoadHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
     Game.SaveHighScoresAllowed = load != THighScoreLoad::CouldNotMove;
     ReadSettings(Game);
     Game.AppliedResolution = Game.Resolution;

@@ -1,5 +1,5 @@
-// Settings.h -- the files the game keeps in its folder: "peli.ini" (inverted mouse and
-// resolution), "score.dat" and "intro.txt", read at start-up and written back at the
+// Settings.h -- the files the game keeps: "peli.ini" (inverted mouse, resolution, full
+// screen), "score.dat" and "intro.txt", read at start-up and written back at the
 // end of the run; and the table of display resolutions.
 #pragma once
 #include <cstdint>
@@ -28,10 +28,15 @@ extern const char* const ResolutionNames[ResolutionCount];
 // display mode, the menu text and the stepping all agree on it.
 int32_t CheckedResolution(int32_t Resolution);
 
-// Start-up: ExeDir, the high-score table, the settings (leaving IniFile open), EditIndex
-// and the intro lines, in that order. A missing "intro.txt" is reported in a message
-// box and start-up goes on with no lines and IntroScroll left at 0.
-void ReadGameFiles(TGameState& Game, const std::string& ExeDir);
+// Start-up: ExeDir and SaveDir, the high-score table, the settings (leaving IniFile
+// open), EditIndex and the intro lines, in that order. "intro.txt" is read from ExeDir,
+// "score.dat" and "peli.ini" from SaveDir. A missing "intro.txt" is reported in a
+// message box and start-up goes on with no lines and IntroScroll left at 0.
+void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir);
+// Everything in one folder, as in a portable copy.
+inline void ReadGameFiles(TGameState& Game, const std::string& ExeDir) {
+    ReadGameFiles(Game, ExeDir, ExeDir);
+}
 
 // End of the run: the settings, then the high-score table. A file that cannot be
 // written is reported in a message box naming it; the other is still written.

@@ -32,6 +32,8 @@ TApplication::TApplication() {
             throw std::runtime_error(std::string("Cannot start the video system: ") +
                                      SDL_GetError());
     }
+    // After SDL_Init, so that an interrupt still reaches SDL's handler first.
+    InstallSignalRestore();
     FPostedEventType = SDL_RegisterEvents(2);
     OpenGameControllers();
     FPointerEventType = FPostedEventType + 1;
@@ -121,7 +123,12 @@ void TApplication::DispatchMessage(TMessage& message) {
 void TApplication::SetActive(bool active) {
     if (active == FActive) return;
     FActive = active;
-    if (!active) ClearHeldKeys();
+    if (!active) {
+        // Keys held and the pointer belong to the program in front now.
+        ClearHeldKeys();
+        for (TForm* form : FForms)
+            form->SetMouseCapture(false);
+    }
     PostMessage(active ? AppActivateMessage : AppDeactivateMessage);
 }
 

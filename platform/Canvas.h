@@ -95,3 +95,5 @@ private:
 
 // Maps a Windows-1252 byte to its Unicode code point (undefined codes map to themselves).
 uint32_t Cp1252ToUnicode(uint8_t c);
+// The same text as UTF-8 (window titles, message boxes, JSON).
+std::string Cp1252ToUtf8(const std::string& text);

@@ -24,6 +24,14 @@ bool EnterFullScreen(TForm& form, const TDevMode& mode) {
     wanted.w = int(mode.PelsWidth);
     wanted.h = int(mode.PelsHeight);
     SDL_DisplayMode closest{};
+    // A bare X server (no window manager) never resizes a window that asks for full
+    // screen, and only its old corner would show the picture: give the window the
+    // display's rectangle first. A window manager then does the same on its own.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+    }
     bool switched = false;
     if (SDL_GetClosestDisplayMode(display, &wanted, &closest) &&
         SDL_SetWindowDisplayMode(window, &closest) == 0)
@@ -34,6 +42,7 @@ bool EnterFullScreen(TForm& form, const TDevMode& mode) {
     // The form keeps the requested size as its logical size whatever the real window's.
     TPlatformAccess::SetFullScreen(form, true, wanted.w, wanted.h);
     FullScreenInForce = true;
+    SetSignalRestoreWindow(window);
     return true;
 }
 } // namespace
@@ -51,6 +60,7 @@ bool ChangeDisplaySettings(const TDevMode* mode, uint32_t /*flags*/) {
     const bool ok = SDL_SetWindowFullscreen(form->Handle(), 0) == 0;
     TPlatformAccess::SetFullScreen(*form, false, 0, 0);
     FullScreenInForce = false;
+    SetSignalRestoreWindow(nullptr);
     UpdateSwapInterval(form->Handle());
     return ok;
 }

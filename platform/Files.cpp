@@ -159,6 +159,7 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
         RaiseFileError("Cannot read file", path);
     }
     std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(info.st_size)); // one buffer for the usual case of an unchanging file
     uint8_t chunk[65536];
     for (;;) {
         ssize_t n = read(fd.Get(), chunk, sizeof chunk);

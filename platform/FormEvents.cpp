@@ -54,8 +54,8 @@ void HandleKey(TApplication& app, const SDL_KeyboardEvent& key) {
         return;
     }
     // Auto-repeat arrives as further key-downs, as Windows delivers it.
-    form->DeliverKeyDown(vk,
-                         ShiftStateFromSDL(key.keysym.mod, SDL_GetMouseState(nullptr, nullptr)));
+    form->DeliverKeyDown(vk, ShiftStateFromSDL(key.keysym.mod, SDL_GetMouseState(nullptr, nullptr)),
+                         key.repeat != 0);
 }
 
 void HandleMotion(TApplication& app, const SDL_MouseMotionEvent& motion) {

@@ -252,8 +252,15 @@ void TForm::RealignControls() {
             control->SetBounds(0, 0, FWidth, FHeight);
 }
 
-void TForm::DeliverKeyDown(uint16_t key, TShiftState shift) {
-    if (OnKeyDown) OnKeyDown(this, key, shift);
+void TForm::DeliverKeyDown(uint16_t key, TShiftState shift, bool repeat) {
+    FKeyRepeat = repeat;
+    try {
+        if (OnKeyDown) OnKeyDown(this, key, shift);
+    } catch (...) {
+        FKeyRepeat = false;
+        throw;
+    }
+    FKeyRepeat = false;
 }
 
 void TForm::DeliverResize(int width, int height) {

@@ -161,7 +161,10 @@ public:
 
     // Delivery of platform events, called by the application's loop (and by tests
     // to script input without a window system).
-    void DeliverKeyDown(uint16_t key, TShiftState shift);
+    // repeat: the keyboard's auto-repeat of a held key (KeyRepeat tells OnKeyDown).
+    void DeliverKeyDown(uint16_t key, TShiftState shift, bool repeat = false);
+    // While OnKeyDown runs: the key-down is an auto-repeat, not a new press.
+    bool KeyRepeat() const { return FKeyRepeat; }
     void DeliverMouseMove(int x, int y, TShiftState shift);        // client coordinates
     void DeliverRelativeMotion(int dx, int dy, TShiftState shift); // moves the virtual pointer
     void DeliverMouseButton(bool down, TMouseButton button, TShiftState shift);
@@ -196,4 +199,5 @@ private:
     int FWindowedWidth = 0, FWindowedHeight = 0;
     bool FCursorHidden = false;
     bool FCaptureReleased = false; // the player let the pointer go with Ctrl+G
+    bool FKeyRepeat = false;
 };

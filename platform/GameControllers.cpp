@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -76,7 +77,28 @@ void SetDirections(int x, int y, int deadZone, TDXInputStates& states) {
     if (y > deadZone) states.set(isDown);
 }
 
-void ReadController(SDL_GameController* pad, int range, int deadZone, TDXInputStates& states) {
+// The right stick aims, so it gets a wider dead zone than the flying stick (worn right
+// sticks rest off centre) measured on the stick's distance from centre, and a squared
+// response, fine near the centre and fast at the rim.
+constexpr float LookDeadZone = 0.2f; // of full deflection
+constexpr float AxisFullScale = 32767.0f;
+
+void ReadLook(SDL_GameController* pad, TPadExtras& extras) {
+    const float x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX) / AxisFullScale;
+    const float y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY) / AxisFullScale;
+    const float distance = std::min(std::hypot(x, y), 1.0f);
+    if (distance <= LookDeadZone) return;
+    const float beyond = (distance - LookDeadZone) / (1 - LookDeadZone);
+    const float scale = beyond * beyond / distance;
+    extras.LookX = std::clamp(x * scale, -1.0f, 1.0f);
+    extras.LookY = std::clamp(y * scale, -1.0f, 1.0f);
+}
+
+void ReadController(SDL_GameController* pad, int range, int deadZone, TDXInputStates& states,
+                    TPadExtras& extras) {
+    ReadLook(pad, extras);
+    extras.Start = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
+    extras.Back = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_BACK);
     SetDirections(Scaled(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), range),
                   Scaled(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), range),
                   deadZone, states);
@@ -139,11 +161,13 @@ void CloseGameControllers() {
     Devices.clear();
 }
 
-void ReadFirstController(int range, int deadZone, TDXInputStates& states) {
+void ReadFirstController(int range, int deadZone, TDXInputStates& states, TPadExtras& extras) {
     if (Devices.empty()) return;
     const TDevice& device = Devices.front();
+    // A raw joystick's further axes and buttons follow no known layout: it flies and
+    // fires only.
     if (device.Controller)
-        ReadController(device.Controller, range, deadZone, states);
+        ReadController(device.Controller, range, deadZone, states, extras);
     else
         ReadJoystick(device.Joystick, range, deadZone, states);
 }
@@ -151,5 +175,12 @@ void ReadFirstController(int range, int deadZone, TDXInputStates& states) {
 int LoadGameControllerMappings(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return 0;
-    return SDL_GameControllerAddMappingsFromFile(path.c_str());
+    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    // Devices plugged in before were opened by the mappings known then: a pad the file
+    // makes known is opened again as a game pad.
+    if (added > 0 && !Devices.empty()) {
+        CloseGameControllers();
+        OpenGameControllers();
+    }
+    return added;
 }

@@ -35,12 +35,21 @@ public:
     TDXInputStates States;
 
     // Right-stick turning of a game pad since the last Update, in the same units as
-    // mouse pixels, for the game's steering (0 without a pad).
+    // mouse pixels (x to the right, y down), for the game's steering (0 without a pad).
+    // It grows with the time between Updates, so the turn speed does not follow the
+    // frame rate.
     float LookX = 0, LookY = 0;
+    // A game pad's Start and Back buttons are held (the menus take them as Enter and
+    // Escape). They also hold their button states, as every pad button does.
+    bool PadStart = false, PadBack = false;
 
     // Tests: hold or release a key as if pressed, without a window system.
     static void SetKeyHeld(uint16_t key, bool held);
     static bool KeyHeld(uint16_t key);
+
+private:
+    uint32_t FLastUpdate = 0; // GetTickCount at the previous Update that read the devices
+    bool FReadBefore = false;
 };
 
 // Adds game-controller mappings (SDL's gamecontrollerdb.txt format) from a file, so pads

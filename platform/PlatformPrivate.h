@@ -11,9 +11,6 @@
 #include "platform/Forms.h"
 #include "platform/Input.h"
 
-// Windows-1252 text (the program's strings) as UTF-8 (what SDL shows).
-std::string Cp1252ToUtf8(const std::string& text);
-
 // The Windows virtual-key code of an SDL key, 0 for keys the program has no code for.
 uint16_t VirtualKeyFromSDL(SDL_Scancode scancode, SDL_Keycode keycode);
 // Shift, Ctrl and Alt from SDL's modifier state, plus the mouse buttons held.
@@ -24,13 +21,28 @@ TShiftState CurrentShiftState();
 void HandleControllerEvent(const SDL_Event& event);
 void OpenGameControllers(); // those plugged in already
 void CloseGameControllers();
+// What the first device gives beyond the states: a game pad's right stick (each axis
+// -1..1 after its dead zone and response curve, y down) and its Start and Back buttons.
+struct TPadExtras {
+    float LookX = 0, LookY = 0;
+    bool Start = false, Back = false;
+};
 // The first pad or joystick's stick, d-pad and buttons, added to states.
-void ReadFirstController(int range, int deadZone, std::bitset<isStateCount>& states);
+void ReadFirstController(int range, int deadZone, std::bitset<isStateCount>& states,
+                         TPadExtras& extras);
 // Held keys are forgotten when the program loses the keyboard.
 void ClearHeldKeys();
 
 // Pointer visibility from ShowCursor's count and the forms' cursors.
 void UpdateCursorVisibility();
+
+// Fatal signals (and a second interrupt) put the desktop display mode back before the
+// process dies; the first SIGINT or SIGTERM still closes the program the normal way.
+// Installed once, by the first application object, after SDL's own handlers.
+void InstallSignalRestore();
+// The window in a display-mode switch, which the signal handlers take out of it; null
+// while none is.
+void SetSignalRestoreWindow(SDL_Window* window);
 
 // Buffer swaps wait for the display only where it refreshes at the pacer's rate.
 void UpdateSwapInterval(TWindowHandle window);

@@ -112,7 +112,6 @@ bool BuildJPEGTextureImage(const std::string& FileName, const std::string& Alpha
     const bool hasAlpha = !AlphaFile.empty() && FileExists(AlphaFile);
     TDecodedImage alpha;
     if (hasAlpha) alpha = ReadJpegFile(AlphaFile);
-    const TDecodedImage colour = ReadJpegFile(FileName);
-    Image = JpegTextureImage(colour, hasAlpha ? &alpha : nullptr);
+    Image = JpegTextureImage(ReadJpegFile(FileName), hasAlpha ? &alpha : nullptr);
     return Image.Width > 0;
 }

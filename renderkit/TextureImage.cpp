@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "util/MathUtil.h"
 
@@ -38,20 +39,43 @@ private:
 };
 
 // Where texel (c, r) reads a PNG or JPEG: the source pixel by truncation.
+// The truncating rule of PNG and JPEG images: texture column c takes source column
+// trunc(c * ratio), and likewise for rows. Worked out once per column and row, as byte
+// offsets into the source pixels.
 class TTruncatingSampler {
 public:
     TTruncatingSampler(const TDecodedImage& image, uint16_t side)
-        : FImage(image), FRatioX(SourceRatio(image.Width, side)),
-          FRatioY(SourceRatio(image.Height, side)) {}
-
-    const uint8_t* At(int c, int r) const {
-        return FImage.Pixel(uint32_t(double(c) * FRatioX), uint32_t(double(r) * FRatioY));
+        : FImage(image), FColumns(side), FRows(side) {
+        const float ratioX = SourceRatio(image.Width, side),
+                    ratioY = SourceRatio(image.Height, side);
+        FIdentity = image.Width == side;
+        for (int c = 0; c < side; ++c) {
+            FColumns[size_t(c)] = size_t(uint32_t(double(c) * ratioX)) * size_t(image.Channels);
+            FIdentity = FIdentity && FColumns[size_t(c)] == size_t(c) * size_t(image.Channels);
+        }
+        for (int r = 0; r < side; ++r)
+            FRows[size_t(r)] =
+                size_t(uint32_t(double(r) * ratioY)) * size_t(image.Width) * size_t(image.Channels);
     }
+
+    const uint8_t* At(int c, int r) const { return Row(r) + FColumns[size_t(c)]; }
+    const uint8_t* Row(int r) const { return FImage.Pixels.data() + FRows[size_t(r)]; }
+    size_t Column(int c) const { return FColumns[size_t(c)]; }
+    // Every texture column is the source column of the same number: a row is a copy.
+    bool IdentityColumns() const { return FIdentity; }
 
 private:
     const TDecodedImage& FImage;
-    float FRatioX, FRatioY;
+    std::vector<size_t> FColumns, FRows;
+    bool FIdentity = false;
 };
+
+// Copies the first N bytes of each sampled pixel of one row.
+template <int N> void CopyRow(const TTruncatingSampler& source, int r, int side, uint8_t* out) {
+    const uint8_t* row = source.Row(r);
+    for (int c = 0; c < side; ++c, out += N)
+        std::memcpy(out, row + source.Column(c), N);
+}
 
 TTextureImage NewTextureImage(uint16_t side, int channels) {
     TTextureImage image;
@@ -149,16 +173,47 @@ TTextureImage MaskedBitmapTextureImage(const TBitmap& image, const TBitmap* mask
     return texture;
 }
 
+// The texture when it is the image itself: square, of a power-of-two side and the
+// given channels, so that the truncating rule maps every texel onto its own pixel. An
+// empty texture otherwise.
+TTextureImage TextureOfSameImage(TDecodedImage& image, int channels) {
+    TTextureImage texture;
+    const uint16_t side = TextureSide(image.Width, image.Height);
+    if (image.Width != side || image.Height != side || image.Channels != channels ||
+        image.Pixels.size() != size_t(side) * side * size_t(channels))
+        return texture;
+    texture.Width = side;
+    texture.Height = side;
+    texture.Channels = channels;
+    texture.Pixels = std::move(image.Pixels);
+    return texture;
+}
+
+TTextureImage PngTextureImage(TDecodedImage&& image, bool useAlpha) {
+    const bool alpha = useAlpha && image.HasTransparency && image.Channels == 4;
+    TTextureImage texture = TextureOfSameImage(image, alpha ? 4 : 3);
+    return texture.Width > 0 ? std::move(texture) : PngTextureImage(image, useAlpha);
+}
+
+TTextureImage JpegTextureImage(TDecodedImage&& image, const TDecodedImage* alphaImage) {
+    TTextureImage texture;
+    if (!alphaImage) texture = TextureOfSameImage(image, 3);
+    return texture.Width > 0 ? std::move(texture) : JpegTextureImage(image, alphaImage);
+}
+
 TTextureImage PngTextureImage(const TDecodedImage& image, bool useAlpha) {
     const bool alpha = useAlpha && image.HasTransparency && image.Channels == 4;
     TTextureImage texture = NewTextureImage(TextureSide(image.Width, image.Height), alpha ? 4 : 3);
     const TTruncatingSampler source(image, texture.Width);
-    uint8_t* out = texture.Pixels.data();
+    const size_t rowBytes = size_t(texture.Width) * size_t(texture.Channels);
     for (int r = 0; r < texture.Height; ++r) {
-        for (int c = 0; c < texture.Width; ++c) {
-            const uint8_t* p = source.At(c, r);
-            out = std::copy(p, p + texture.Channels, out);
-        }
+        uint8_t* out = texture.Pixels.data() + size_t(r) * rowBytes;
+        if (source.IdentityColumns() && image.Channels == texture.Channels)
+            std::memcpy(out, source.Row(r), rowBytes);
+        else if (texture.Channels == 4)
+            CopyRow<4>(source, r, texture.Width, out);
+        else
+            CopyRow<3>(source, r, texture.Width, out);
     }
     return texture;
 }
@@ -168,14 +223,25 @@ TTextureImage JpegTextureImage(const TDecodedImage& image, const TDecodedImage* 
     TTextureImage texture =
         NewTextureImage(TextureSide(image.Width, image.Height), alphaImage ? 4 : 3);
     const TTruncatingSampler colour(image, texture.Width);
+    const size_t rowBytes = size_t(texture.Width) * size_t(texture.Channels);
+    if (!alphaImage) {
+        for (int r = 0; r < texture.Height; ++r) {
+            uint8_t* out = texture.Pixels.data() + size_t(r) * rowBytes;
+            if (colour.IdentityColumns() && image.Channels == 3)
+                std::memcpy(out, colour.Row(r), rowBytes);
+            else
+                CopyRow<3>(colour, r, texture.Width, out);
+        }
+        return texture;
+    }
     // The alpha image gets ratios from its own size.
-    const TTruncatingSampler alpha(alphaImage ? *alphaImage : image, texture.Width);
+    const TTruncatingSampler alpha(*alphaImage, texture.Width);
     uint8_t* out = texture.Pixels.data();
     for (int r = 0; r < texture.Height; ++r) {
         for (int c = 0; c < texture.Width; ++c) {
-            const uint8_t* p = colour.At(c, r);
-            out = std::copy(p, p + 3, out);
-            if (alphaImage) *out++ = alpha.At(c, r)[Green];
+            std::memcpy(out, colour.At(c, r), 3);
+            out[3] = alpha.At(c, r)[Green];
+            out += 4;
         }
     }
     return texture;

@@ -48,6 +48,11 @@ TTextureImage PngTextureImage(const TDecodedImage& image, bool useAlpha);
 // JPEG: truncating resampling; RGBA with alpha = the green channel of alphaImage (at
 // the same relative position) when it is given, else RGB.
 TTextureImage JpegTextureImage(const TDecodedImage& image, const TDecodedImage* alphaImage);
+// The same for an image the caller gives up: when the texture is the image pixel for
+// pixel (square, a power of two, the same channels), its pixels move into the texture
+// instead of being copied. The loaders use these.
+TTextureImage PngTextureImage(TDecodedImage&& image, bool useAlpha);
+TTextureImage JpegTextureImage(TDecodedImage&& image, const TDecodedImage* alphaImage);
 
 // The file steps of the loaders up to the upload. Each returns false (Image untouched)
 // when the colour file does not exist; a file that exists but cannot be decoded raises

@@ -14,3 +14,6 @@ echo "== sanitizer build =="
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing (short, bounded run of every target; scripts/fuzz.sh runs longer) =="
+bash scripts/fuzz.sh 20

@@ -17,19 +17,6 @@ namespace {
 
 const char* const Name = "info";
 
-void AppendUtf8(std::string& Out, uint32_t Code) {
-    if (Code < 0x80) {
-        Out += char(Code);
-    } else if (Code < 0x800) {
-        Out += char(0xC0 | (Code >> 6));
-        Out += char(0x80 | (Code & 0x3F));
-    } else {
-        Out += char(0xE0 | (Code >> 12));
-        Out += char(0x80 | ((Code >> 6) & 0x3F));
-        Out += char(0x80 | (Code & 0x3F));
-    }
-}
-
 // A JSON string of Windows-1252 text.
 std::string JsonString(const std::string& Text) {
     std::string Out = "\"";
@@ -42,7 +29,7 @@ std::string JsonString(const std::string& Text) {
             std::snprintf(Escape, sizeof Escape, "\\u%04x", C);
             Out += Escape;
         } else {
-            AppendUtf8(Out, Cp1252ToUnicode(C));
+            Out += Cp1252ToUtf8(std::string(1, char(C)));
         }
     }
     return Out + "\"";

@@ -3,21 +3,20 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Errors.h"
 #include "util/MathUtil.h"
 
 namespace {
 
-const std::string EmptyWord;
-
 // Long words are cut in messages so that a garbled line cannot flood them.
 constexpr size_t MaxQuoted = 40;
 
-std::string Quoted(const std::string& Text) {
+std::string Quoted(std::string_view Text) {
     if (Text.empty()) return "nothing";
-    if (Text.size() <= MaxQuoted) return "'" + Text + "'";
-    return "'" + Text.substr(0, MaxQuoted) + "...'";
+    if (Text.size() <= MaxQuoted) return "'" + std::string(Text) + "'";
+    return "'" + std::string(Text.substr(0, MaxQuoted)) + "...'";
 }
 
 int DigitValue(char C) {
@@ -35,9 +34,57 @@ float ToSingle(double V) {
     return float(V);
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t LargestExactInteger = uint64_t(1) << 53;
+
+// The common plain decimal ("-12.5", "990.56", "7"), read faster than by the general
+// conversion and to the same double: with every digit in an integer M below 2^53 and F
+// fraction digits (F <= 22), M and 10^F are exact doubles, so one division rounds
+// M / 10^F correctly, as the general conversion does. False for anything else
+// (exponents, long digit strings, malformed text), which then takes the general way.
+bool TryPlainDecimal(std::string_view Text, double& Value) {
+    const char* P = Text.data();
+    const char* const End = P + Text.size();
+    const bool Negative = P < End && *P == '-';
+    if (P < End && (*P == '-' || *P == '+')) ++P;
+    // Unsigned arithmetic: more than 19 digits may wrap M, but are then refused.
+    uint64_t M = 0;
+    const char* const Digits = P;
+    while (P < End && unsigned(*P - '0') < 10)
+        M = M * 10 + unsigned(*P++ - '0');
+    ptrdiff_t Count = P - Digits;
+    ptrdiff_t Fraction = 0;
+    if (P < End && (*P == '.' || *P == ',')) {
+        const char* const First = ++P;
+        while (P < End && unsigned(*P - '0') < 10)
+            M = M * 10 + unsigned(*P++ - '0');
+        Fraction = P - First;
+        Count += Fraction;
+    }
+    if (P != End || Count == 0 || Count > 19 || M > LargestExactInteger || Fraction > 22)
+        return false;
+    const double Magnitude = double(M) / ExactPowersOfTen[Fraction];
+    Value = Negative ? -Magnitude : Magnitude;
+    return true;
+}
+
 } // namespace
 
-bool TryReadW3dInt(const std::string& Text, int32_t& Value) {
+bool TryReadW3dInt(std::string_view Text, int32_t& Value) {
+    // The common case first: up to nine decimal digits, nothing else.
+    if (!Text.empty() && Text.size() <= 9) {
+        int32_t V = 0;
+        size_t I = 0;
+        while (I < Text.size() && unsigned(Text[I] - '0') < 10)
+            V = V * 10 + (Text[I++] - '0');
+        if (I == Text.size()) {
+            Value = V;
+            return true;
+        }
+    }
     const size_t N = Text.size();
     size_t I = 0;
     while (I < N && Text[I] == ' ')
@@ -71,8 +118,8 @@ bool TryReadW3dInt(const std::string& Text, int32_t& Value) {
     return true;
 }
 
-const std::string& TW3dWords::Word(int I) const {
-    return I >= 0 && I < FCount ? FWords[I] : EmptyWord;
+std::string_view TW3dWords::Word(int I) const {
+    return I >= 0 && I < FCount ? FWords[size_t(I)] : std::string_view();
 }
 
 int32_t TW3dWords::Int(int I, const char* What) const {
@@ -89,25 +136,66 @@ int32_t TW3dWords::IntOr(int I, int32_t Default) const {
 }
 
 float TW3dWords::Real(int I, const char* What) const {
-    const std::string& W = Word(I);
+    const std::string_view W = Word(I);
     if (W.empty()) return 0;
+    double Plain = 0;
+    if (TryPlainDecimal(W, Plain)) return ToSingle(Plain);
     try {
-        return ToSingle(StrToFloatAnySep(W));
+        return ToSingle(StrToFloatAnySep(std::string(W)));
     } catch (const EConvertError&) {
         FLines->FailConvert(FIndex, std::string("expected ") + What + " (word " +
                                         std::to_string(I + 1) + "), got " + Quoted(W));
     }
 }
 
-const std::string& TW3dLines::Line(int Index, const char* What) const {
+TW3dLines::TW3dLines(std::vector<uint8_t> Bytes, std::string FileName)
+    : FBytes(std::move(Bytes)), FText(reinterpret_cast<const char*>(FBytes.data()), FBytes.size()),
+      FFileName(std::move(FileName)) {
+    // Text after the last break is a line of its own; a final break adds none.
+    for (size_t Start = 0; Start < FText.size(); Start = NextStart(LineEnd(Start)))
+        ++FCount;
+    FCursorEnd = LineEnd(0);
+}
+
+size_t TW3dLines::LineEnd(size_t Start) const {
+    // Most lines end in LF or CR LF: find the next LF at memchr's speed, then a CR
+    // before it.
+    if (Start >= FText.size()) return FText.size(); // (an empty text has no buffer at all)
+    const char* const Text = FText.data();
+    if (Start < FLineFeedFrom || Start > FLineFeed) {
+        const void* LF = std::memchr(Text + Start, '\n', FText.size() - Start);
+        FLineFeedFrom = Start;
+        FLineFeed = LF ? size_t(static_cast<const char*>(LF) - Text) : FText.size();
+    }
+    const void* CR = std::memchr(Text + Start, '\r', FLineFeed - Start);
+    return CR ? size_t(static_cast<const char*>(CR) - Text) : FLineFeed;
+}
+
+size_t TW3dLines::NextStart(size_t End) const {
+    if (End >= FText.size()) return FText.size();
+    const bool CRLF = FText[End] == '\r' && End + 1 < FText.size() && FText[End + 1] == '\n';
+    return End + (CRLF ? 2 : 1);
+}
+
+std::string_view TW3dLines::Line(int Index, const char* What) const {
     if (Index < 0 || Index >= Count())
         Fail(Index, std::string("expected ") + What + ", but the file ends after line " +
                         std::to_string(Count()));
-    return FLines[size_t(Index)];
+    if (Index < FCursorLine) {
+        FCursorLine = 0;
+        FCursorStart = 0;
+        FCursorEnd = LineEnd(0);
+    }
+    while (FCursorLine < Index) {
+        FCursorStart = NextStart(FCursorEnd);
+        FCursorEnd = LineEnd(FCursorStart);
+        ++FCursorLine;
+    }
+    return FText.substr(FCursorStart, FCursorEnd - FCursorStart);
 }
 
 int32_t TW3dLines::LineInt(int Index, const char* What) const {
-    const std::string& Text = Line(Index, What);
+    const std::string_view Text = Line(Index, What);
     int32_t V = 0;
     if (!TryReadW3dInt(Text, V))
         FailConvert(Index,
@@ -116,11 +204,37 @@ int32_t TW3dLines::LineInt(int Index, const char* What) const {
 }
 
 void TW3dLines::Split(int Index, int MaxWords, const char* What, TW3dWords& Words) const {
-    const std::string& Text = Line(Index, What);
+    const std::string_view Text = Line(Index, What);
     Words.FLines = this;
     Words.FIndex = Index;
-    if (Words.FWords.size() != size_t(MaxWords)) Words.FWords.assign(size_t(MaxWords), "");
-    Words.FCount = SplitWords(Text, Words.FWords);
+    if (Words.FWords.size() != size_t(MaxWords)) Words.FWords.assign(size_t(MaxWords), {});
+    // SplitWords' rule: runs of spaces separate words; from the last entry on, the
+    // remaining words are joined without their spaces.
+    Words.FCount = 0;
+    if (MaxWords < 1) return;
+    const size_t Last = size_t(MaxWords) - 1;
+    const size_t N = Text.size();
+    size_t Count = 0;
+    bool Joined = false;
+    for (size_t I = 0; I < N;) {
+        if (Text[I] == ' ') {
+            ++I;
+            continue;
+        }
+        const size_t Start = I;
+        while (I < N && Text[I] != ' ')
+            ++I;
+        const std::string_view Word = Text.substr(Start, I - Start);
+        if (Count <= Last) {
+            Words.FWords[Count++] = Word;
+        } else {
+            if (!Joined) Words.FJoined.assign(Words.FWords[Last]);
+            Joined = true;
+            Words.FJoined.append(Word);
+        }
+    }
+    if (Joined) Words.FWords[Last] = Words.FJoined;
+    Words.FCount = int(Count);
 }
 
 void TW3dLines::Fail(int Index, const std::string& Message) const {

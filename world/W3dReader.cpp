@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "platform/StringList.h"
 #include "world/T3DWorld.h"
 #include "world/W3dLines.h"
 
@@ -23,9 +22,9 @@ size_t ReserveFor(uint16_t Count, const TW3dLines& Lines) {
     return std::min<size_t>(Count, size_t(Lines.Count()));
 }
 
-int32_t VersionNumber(const std::string& Line) {
+int32_t VersionNumber(std::string_view Line) {
     int32_t Version = 0;
-    const std::string Digits =
+    const std::string_view Digits =
         Line.size() > VersionStart ? Line.substr(VersionStart, VersionLength) : "";
     return TryReadW3dInt(Digits, Version) ? Version : 0;
 }
@@ -46,17 +45,17 @@ void TWorld3D::LoadFromFile(const std::string& FileName) {
 void TWorld3D::ReadFromFile(const std::string& FileName) {
     if (!FileExists(FileName)) return;
     Clear();
-    ReadFromLines(TW3dLines(LoadStringList(FileName), FileName));
+    ReadFromLines(TW3dLines(ReadFileBytes(FileName), FileName));
 }
 
 void TWorld3D::ReadFromText(const std::string& Text, const std::string& FileName) {
     Clear();
-    ReadFromLines(TW3dLines(SplitLines(Text), FileName));
+    ReadFromLines(TW3dLines(std::vector<uint8_t>(Text.begin(), Text.end()), FileName));
 }
 
 void TWorld3D::ReadFromLines(const TW3dLines& Lines) {
     try {
-        const std::string& First = Lines.Line(0, "a version line or the object count");
+        const std::string_view First = Lines.Line(0, "a version line or the object count");
         int32_t ObjectCount = 0;
         int32_t MaterialCount = 0;
         int Index = 0;
@@ -109,7 +108,7 @@ void T3DObject::LoadFromLines(const TW3dLines& Lines, int& Index) {
     const int Words = TW3dLines::ObjectWords;
     TW3dWords W;
 
-    FName = Lines.Line(Index, "an object name");
+    FName = std::string(Lines.Line(Index, "an object name"));
     Lines.Split(++Index, Words, "the counts line of an object", W);
     const uint16_t VertexCount = uint16_t(W.Int(0, "an integer vertex count"));
     const uint16_t FaceCount = uint16_t(W.Int(1, "an integer face count"));
@@ -199,15 +198,15 @@ void TMaterial::LoadFromLines(const TW3dLines& Lines, int& Index) {
     const int Words = TW3dLines::MaterialWords;
     TW3dWords W;
 
-    FName = Lines.Line(Index, "a material name");
-    FTextureFile = Lines.Line(++Index, "a texture file name line");
+    FName = std::string(Lines.Line(Index, "a material name"));
+    FTextureFile = std::string(Lines.Line(++Index, "a texture file name line"));
     Lines.Split(++Index, Words, "the alpha and shininess line of a material", W);
     FAlpha = W.Real(0, "a real alpha");
     FShininess = W.Real(1, "a real shininess");
     if (!W.Empty(2)) {
         // A third word announces the alpha-image line; the mode is the last word given.
         FAlphaMode = uint8_t(W.Int(W.Empty(3) ? 2 : 3, "an integer alpha mode"));
-        FAlphaFile = Lines.Line(++Index, "an alpha image file name line");
+        FAlphaFile = std::string(Lines.Line(++Index, "an alpha image file name line"));
     } else {
         FAlphaMode = 0;
     }

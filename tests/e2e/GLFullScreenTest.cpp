@@ -11,6 +11,7 @@
 #include "platform/Display.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
+#include "support/PrivateDisplay.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ int CursorCount() {
 // The display switch acts on the application's main form, which this form is.
 class GLFullScreenTest : public ::testing::Test {
 protected:
+    // Windows of tests running beside these on a shared display keep the full-screen
+    // window from reaching its size.
+    static void SetUpTestSuite() { UsePrivateDisplay(); }
+
     void SetUp() override {
         TestApplication();
         ResetGLSlotsForTests();

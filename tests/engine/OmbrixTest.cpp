@@ -20,7 +20,7 @@ namespace {
 // Records its destruction, to see the component free what it owns.
 struct TCountedObject : TGLObject {
     TCountedObject(TOmbrix* Engine, float Order, int* Freed) : TGLObject(Engine), Freed(Freed) {
-        DrawOrder = Order;
+        SetDrawOrder(Order);
     }
     ~TCountedObject() override { ++*Freed; }
     int* Freed;

@@ -23,7 +23,10 @@ TDemoRecord FrameRecord(uint32_t Tick, float Lag, uint32_t Seed, TDXInputStates 
     r.Tick = Tick;
     r.Frame.Lag = Lag;
     r.Frame.RandSeed = Seed;
+    r.Frame.RandSeedAfter = Seed * 3 + 1;
+    r.Frame.EndTime = Tick + 120000;
     r.Frame.States = States;
+    r.Frame.PadBack = LookX != 0;
     r.Frame.LookX = LookX;
     r.Frame.LookY = LookY;
     return r;
@@ -104,6 +107,12 @@ constexpr size_t ResolutionAt = 13;
 constexpr size_t LineCountAt = 261;
 // After the three sample lines (4 + 7, 4 + 0, 4 + 6): the first record.
 constexpr size_t FirstRecordAt = LineCountAt + 4 + 11 + 4 + 10;
+// After the seed (5 bytes) and the key event (11): the first frame. In a frame record:
+// type 1, tick 4, Lag 4, random states 4 + 4, EndTime 4, then the held states, the
+// look 4 + 4 and the pad buttons.
+constexpr size_t FirstFrameAt = FirstRecordAt + 5 + 11;
+constexpr size_t StatesInFrame = 21;
+constexpr size_t PadInFrame = 37;
 
 } // namespace
 
@@ -129,6 +138,10 @@ TEST(DemoFile, ReadsBackWhatWasWritten) {
         EXPECT_EQ(a.Input, b.Input) << "record " << i;
         EXPECT_EQ(a.Frame.Lag, b.Frame.Lag) << "record " << i;
         EXPECT_EQ(a.Frame.RandSeed, b.Frame.RandSeed) << "record " << i;
+        EXPECT_EQ(a.Frame.RandSeedAfter, b.Frame.RandSeedAfter) << "record " << i;
+        EXPECT_EQ(a.Frame.EndTime, b.Frame.EndTime) << "record " << i;
+        EXPECT_EQ(a.Frame.PadStart, b.Frame.PadStart) << "record " << i;
+        EXPECT_EQ(a.Frame.PadBack, b.Frame.PadBack) << "record " << i;
         EXPECT_EQ(a.Frame.States, b.Frame.States) << "record " << i;
         EXPECT_EQ(a.Frame.LookX, b.Frame.LookX) << "record " << i;
         EXPECT_EQ(a.Frame.LookY, b.Frame.LookY) << "record " << i;
@@ -157,10 +170,9 @@ TEST(DemoFile, CutsSayWhere) {
     };
     EXPECT_EQ(cut(4), std::string(FileName) + ": not a Kelvaro demo");
     EXPECT_EQ(cut(FlagsAt), std::string(FileName) + ": truncated in the header");
-    // Inside the first frame's record (after the seed and the key event).
-    const size_t firstFrame = FirstRecordAt + 5 + 11;
-    EXPECT_EQ(cut(firstFrame + 3), std::string(FileName) + ": truncated at frame 1 (byte " +
-                                       std::to_string(firstFrame + 3) + ")");
+    // Inside the first frame's record.
+    EXPECT_EQ(cut(FirstFrameAt + 3), std::string(FileName) + ": truncated at frame 1 (byte " +
+                                         std::to_string(FirstFrameAt + 3) + ")");
     // The whole recording but its end record.
     const size_t endRecord = bytes.size() - (1 + 4 + 4 + 240 + 4);
     EXPECT_EQ(cut(endRecord),
@@ -202,7 +214,9 @@ const THeaderFault HeaderFaults[] = {
     {"UnknownRecord", [](std::vector<uint8_t>& B) { B[FirstRecordAt] = 'X'; },
      "bad record type 0x58 at byte 290 (frame 1)"},
     {"StateBeyondTheLast",
-     [](std::vector<uint8_t>& B) { B[FirstRecordAt + 5 + 11 + 1 + 12 + 4] |= 0x10; },
+     [](std::vector<uint8_t>& B) { B[FirstFrameAt + StatesInFrame + 4] |= 0x10; },
+     "bad frame record at byte 306 (frame 1)"},
+    {"UnknownPadButton", [](std::vector<uint8_t>& B) { B[FirstFrameAt + PadInFrame] |= 0x04; },
      "bad frame record at byte 306 (frame 1)"},
     {"TrailingBytes", [](std::vector<uint8_t>& B) { B.push_back(0); },
      "1 byte after the end record"},

@@ -50,7 +50,8 @@ TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
     EXPECT_EQ(Game.AppliedResolution, 2);
     EXPECT_EQ(Game.EditIndex, -1);
     WriteGameFiles(Game);
-    EXPECT_EQ(Dir.ReadFile("peli.ini"), "[Settings]\r\nInvMouse=0\r\nResolution=2\r\n");
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
     EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
     EXPECT_TRUE(Messages.Texts.empty());
 }
@@ -65,7 +66,7 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
-              "Volume=11\r\n[Other]\r\nKey=value\r\n");
+              "Volume=11\r\nFullScreen=1\r\n[Other]\r\nKey=value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {

@@ -1,0 +1,52 @@
+// GenerateContent.cpp -- kelvaro-content: writes every model, texture and the intro text
+// of the game into a folder, laid out as the game reads it (objects/, textures/,
+// intro.txt). The output depends on nothing but this program: same bytes on every run.
+#include "content/Icon.h"
+#include "content/IntroText.h"
+#include "content/Models.h"
+#include "content/OutputFiles.h"
+#include "content/Textures.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+
+// The base building is written in layout 1 and the craft in the older layout 0, so the
+// game ships (and its tests load) both.
+constexpr int CurrentLayout = 1;
+constexpr int OlderLayout = 0;
+
+void Generate(std::string Folder) {
+    if (!Folder.empty() && Folder.back() != '/') Folder += '/';
+    const std::string objects = Folder + "objects/";
+    const std::string textures = Folder + "textures/";
+    MakeFolder(objects);
+    MakeFolder(textures);
+    WriteW3d(objects + "kelvaro.w3d", MakeBuildingModel(), CurrentLayout);
+    WriteW3d(objects + "Defender.w3d", MakeCraftModel(), OlderLayout);
+    WriteW3d(objects + "taivas.w3d", MakeSkyModel(), CurrentLayout);
+    for (int frame = 0; frame < 3; ++frame)
+        WriteW3d(objects + "Fly" + std::to_string(frame + 1) + ".w3d", MakeFlyModel(frame),
+                 CurrentLayout);
+    WriteTextures(textures);
+    WriteFileBytes(Folder + "intro.txt", IntroFileBytes());
+    WritePng(Folder + IconFileName, PaintIcon());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kelvaro-content <output folder>\n");
+        return 2;
+    }
+    try {
+        Generate(argv[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kelvaro-content: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+// IntroText.cpp -- the Finnish intro. Lines are kept short: the intro screen centres each
+// one on a plane leaning away from the viewer, and a line of about 40 characters fills it.
+#include "content/IntroText.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// UTF-8 here; written out in the game's code page.
+const char* const IntroUtf8 = R"(Vuosi 2094. Pohjoinen vuoristo.
+
+Pilvimeren yllä, jyrkän huipun
+laella, seisoo tutkimusasema
+Kelvaro.
+
+Aseman laboratoriossa kasvatettiin
+kärpäsiä, joiden piti syödä jätteet
+ja tuottaa niistä sähköä.
+
+Sitten jäähdytys petti.
+Kärpäset kasvoivat jättiläisiksi,
+murtautuivat ulos häkeistään
+ja valtasivat katot, sillat
+ja antennimastot.
+
+Henkilökunta pakeni laaksoon.
+Jäljelle jäit vain sinä
+ja pienoishävittäjä Defender,
+jonka keulassa on kuumalaser.
+
+Kärpäset ovat konettasi suurempia,
+mutta ne eivät pure.
+Laser polttaa jokaisen kärpäsen,
+joka osuu säteeseen, mutta se
+kuluttaa energiaa nopeasti.
+
+Aikaa on kaksi minuuttia,
+ennen kuin parvi kasvaa liian
+suureksi. Varo seiniä!
+
+Puhdista Kelvaro, lentäjä.
+)";
+
+// The characters of 0x80..0x9F in Windows-1252 (where Latin-1 has control codes).
+const std::pair<char32_t, unsigned char> Windows1252Extras[] = {
+    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
+    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
+    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
+    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
+    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
+
+unsigned char ToWindows1252(char32_t C) {
+    if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) return static_cast<unsigned char>(C);
+    for (const auto& e : Windows1252Extras)
+        if (e.first == C) return e.second;
+    throw std::runtime_error("intro text: character U+" + std::to_string(uint32_t(C)) +
+                             " has no Windows-1252 byte");
+}
+
+} // namespace
+
+std::string Utf8ToWindows1252(const std::string& Text) {
+    std::string out;
+    for (size_t i = 0; i < Text.size();) {
+        unsigned char b = static_cast<unsigned char>(Text[i]);
+        int extra = b < 0x80             ? 0
+                    : (b & 0xE0) == 0xC0 ? 1
+                    : (b & 0xF0) == 0xE0 ? 2
+                    : (b & 0xF8) == 0xF0 ? 3
+                                         : -1;
+        if (extra < 0 || i + extra >= Text.size())
+            throw std::runtime_error("intro text: malformed UTF-8");
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char n = static_cast<unsigned char>(Text[i + k]);
+            if ((n & 0xC0) != 0x80) throw std::runtime_error("intro text: malformed UTF-8");
+            c = (c << 6) | (n & 0x3F);
+        }
+        out += static_cast<char>(ToWindows1252(c));
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string IntroFileBytes() {
+    std::string text = Utf8ToWindows1252(IntroUtf8);
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}

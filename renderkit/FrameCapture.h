@@ -1,0 +1,18 @@
+// FrameCapture.h -- the drawn frame read back from OpenGL and saved as a PNG image, for
+// frame captures in tests and screenshots.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The current viewport of the back buffer, as 8-bit RGB rows top first. Call after
+// drawing and before the swap, with the view's context current.
+struct TFramePixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Pixels;
+};
+TFramePixels ReadFramePixels();
+
+// ReadFramePixels written to FileName as a PNG; EFileError naming the file on failure.
+void SaveFramePng(const std::string& FileName);

@@ -1,0 +1,192 @@
+// InstallTest.cpp -- `cmake --install` into a temporary prefix: the tree it makes, the
+// desktop entry and metainfo passing their validators, and the installed game made
+// read-only and played from there: a whole scripted game whose score lands in the
+// user's data folder (a temporary XDG_DATA_HOME) and is read again by a second run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const AppId = "io.github.kelvaro.Kelvaro";
+
+// A whole game on 50 ms fake-clock frames: leave the intro, start a game, hold fire where
+// the craft starts (flies come to it now and then) until the time is up, type "Testi!"
+// over "Pelaaja", then quit from the menu.
+const char* const WholeGameScript = R"(frame 5 key 27
+frame 40 key 13
+frame 80 hold 32
+frame 2500 release 32
+frame 2600 key 8
+frame 2601 key 8
+frame 2602 key 8
+frame 2603 key 8
+frame 2604 key 8
+frame 2605 key 8
+frame 2606 key 8
+frame 2607 key 84 shift
+frame 2608 key 69
+frame 2609 key 83
+frame 2610 key 84
+frame 2611 key 73
+frame 2612 key 49 shift
+frame 2613 key 13
+frame 2614 key 13
+frame 2704 key 27
+frame 2705 key 27
+)";
+
+// Intro, then "Tilastot" (three down, Enter) to show the table, back to the menu, quit.
+const char* const ShowScoresScript = R"(frame 5 key 27
+frame 35 key 40
+frame 36 key 40
+frame 37 key 40
+frame 38 key 13
+frame 80 key 27
+frame 120 key 27
+frame 121 key 27
+)";
+
+int ExitCode(int Status) {
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
+// Runs Command through the shell, its output into Log; returns the exit code.
+int Shell(const std::string& Command, const std::string& Log) {
+    return ExitCode(std::system((Command + " >'" + Log + "' 2>&1").c_str()));
+}
+
+std::string ReadAll(const std::string& Path) {
+    TTempDir none;
+    return none.ReadFile(fs::relative(Path, none.Path()).string());
+}
+
+std::string WithDisplayScript() {
+    return (fs::path(KELVARO_TEST_DATA) / ".." / ".." / "scripts" / "with-display.sh")
+        .lexically_normal()
+        .string();
+}
+
+std::set<std::string> FilesBelow(const std::string& Folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder))
+        files.insert(entry.path().string());
+    return files;
+}
+
+std::string NameAt(const std::string& Image, int Row) {
+    return Image.substr(size_t(24 * Row + 1), size_t(uint8_t(Image[size_t(24 * Row)])));
+}
+
+uint32_t ScoreAt(const std::string& Image, int Row) {
+    const auto* r = reinterpret_cast<const unsigned char*>(Image.data()) + 24 * Row;
+    return uint32_t(r[20]) | uint32_t(r[21]) << 8 | uint32_t(r[22]) << 16 | uint32_t(r[23]) << 24;
+}
+
+// Ten "Bot" rows scoring 0: any score enters, and it enters only if the game read this
+// table from the user's folder (its own default table starts at 400).
+std::string ZeroTable() {
+    std::string table;
+    for (int i = 0; i < 10; ++i)
+        table += std::string("\3Bot", 4) + std::string(20, '\0');
+    return table;
+}
+
+class Install : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string build = (fs::path(KELVARO_BIN_DIR) / "..").lexically_normal().string();
+        Prefix = Dir.MakeFolder("prefix");
+        ASSERT_EQ(Shell("cmake --install '" + build + "' --prefix '" + Prefix + "'", Log()), 0)
+            << ReadAll(Log());
+    }
+    void TearDown() override {
+        // Writable again, so the temporary folder can go.
+        std::system(("chmod -R u+w '" + Dir.Path() + "'").c_str());
+    }
+    std::string Log() const { return Dir.File("log.txt"); }
+    std::string Installed(const std::string& Relative) const { return Prefix + Relative; }
+
+    // Runs the installed game on a display of its own with the user's folders in Home.
+    int Play(const std::string& Script, const std::string& Home) {
+        const std::string scriptFile = Dir.WriteFile("script.txt", Script);
+        const std::string command =
+            "cd '" + Dir.Path() + "' && env -u DISPLAY HOME='" + Home + "' XDG_DATA_HOME='" + Home +
+            "data' timeout 900 bash '" + WithDisplayScript() + "' '" + Installed("bin/kelvaro") +
+            "' --windowed --seed 1 --clock-step 50 --script '" + scriptFile + "'";
+        return Shell(command, Log());
+    }
+
+    TTempDir Dir;
+    std::string Prefix;
+};
+
+} // namespace
+
+TEST_F(Install, PutsTheGameItsToolsDataAndDesktopFilesInPlace) {
+    for (const std::string& file : std::initializer_list<std::string>{
+             "bin/kelvaro", "bin/kelvaro-model", "share/kelvaro/intro.txt",
+             "share/kelvaro/objects/kelvaro.w3d", "share/kelvaro/objects/Fly3.w3d",
+             "share/kelvaro/textures/laser.jpg", "share/kelvaro/textures/savu.png",
+             std::string("share/applications/") + AppId + ".desktop",
+             std::string("share/icons/hicolor/256x256/apps/") + AppId + ".png",
+             std::string("share/metainfo/") + AppId + ".metainfo.xml"})
+        EXPECT_TRUE(fs::is_regular_file(Installed(file))) << file;
+    // The icon is a 256 x 256 PNG: signature, then the header chunk's size.
+    const std::string icon =
+        ReadAll(Installed(std::string("share/icons/hicolor/256x256/apps/") + AppId + ".png"));
+    ASSERT_GE(icon.size(), 24u);
+    EXPECT_EQ(icon.substr(1, 3), "PNG");
+    EXPECT_EQ(icon.substr(16, 8), std::string("\0\0\1\0\0\0\1\0", 8));
+}
+
+TEST_F(Install, DesktopEntryAndMetainfoPassTheirValidators) {
+    EXPECT_EQ(Shell("desktop-file-validate '" +
+                        Installed(std::string("share/applications/") + AppId + ".desktop") + "'",
+                    Log()),
+              0)
+        << ReadAll(Log());
+    EXPECT_EQ(ReadAll(Log()), "") << "warnings";
+    EXPECT_EQ(Shell("appstreamcli validate --no-net '" +
+                        Installed(std::string("share/metainfo/") + AppId + ".metainfo.xml") + "'",
+                    Log()),
+              0)
+        << ReadAll(Log());
+    // The metainfo, the desktop entry it launches and the icon agree.
+    EXPECT_EQ(Shell("appstreamcli validate-tree --no-net '" + Prefix + "'", Log()), 0)
+        << ReadAll(Log());
+}
+
+TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
+    ASSERT_EQ(std::system(("chmod -R a-w '" + Prefix + "'").c_str()), 0);
+    const std::set<std::string> installed = FilesBelow(Prefix);
+    const std::string home = Dir.MakeFolder("home");
+    const std::string saves = home + "data/kelvaro/";
+    Dir.WriteFile("home/data/kelvaro/score.dat", ZeroTable());
+
+    ASSERT_EQ(Play(WholeGameScript, home), 0) << ReadAll(Log());
+    EXPECT_EQ(FilesBelow(Prefix), installed) << "the game wrote into its installed tree";
+    const std::string scores = ReadAll(saves + "score.dat");
+    ASSERT_EQ(scores.size(), 240u);
+    int row = -1;
+    for (int i = 0; i < 10; ++i)
+        if (NameAt(scores, i) == "Testi!") row = i;
+    ASSERT_GE(row, 0) << "the game's score is not in the user's table";
+    EXPECT_GT(ScoreAt(scores, row), 0u);
+    EXPECT_NE(ReadAll(saves + "peli.ini").find("FullScreen=1"), std::string::npos);
+
+    // A second run reads the table (it shows it on its high-score screen) and writes it
+    // back as it was; one that had not found it would write the default table.
+    ASSERT_EQ(Play(ShowScoresScript, home), 0) << ReadAll(Log());
+    EXPECT_EQ(ReadAll(saves + "score.dat"), scores);
+    EXPECT_EQ(FilesBelow(Prefix), installed);
+}
