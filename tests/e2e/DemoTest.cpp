@@ -52,8 +52,9 @@ frame 1354 key 27
 frame 1355 key 27
 )";
 
-// A game of a few seconds on the real clock (60 frames a second): aimed as above, firing, ended
-// with Escape; then the menu's quit.
+// A game of a few seconds on the real clock (60 frames a second): aimed as above, firing,
+// with a switch to full screen and back in it (F11, 122: a new view, a new seed, time
+// that is not play time), ended with Escape; then the menu's quit.
 const char* const ShortGame = R"(frame 5 key 27
 frame 35 move 300 100
 frame 40 key 13
@@ -62,6 +63,9 @@ frame 150 move 165 290
 frame 151 move 165 300
 frame 152 move 165 136
 frame 160 hold 32
+frame 170 key 122
+frame 200 move 100 100
+frame 230 key 122
 frame 250 key 27
 frame 255 release 32
 frame 290 key 13
