@@ -17,7 +17,7 @@ constexpr uint32_t CDS_FULLSCREEN = 4;
 // mode switching, desktop-sized full screen). With null: back to the desktop mode and
 // a normal window. Returns false when nothing could be done; callers may ignore it.
 bool ChangeDisplaySettings(const TDevMode* mode, uint32_t flags);
-bool DisplayModeChanged();  // full screen is in force
+bool DisplayModeChanged(); // full screen is in force
 
 // Places the pointer at client position (x, y) of the main form (see Forms.h for the
 // virtual pointer); the next mouse-move message reports that position.

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-bool FileExists(const std::string& path);       // an existing regular file
-bool DirectoryExists(const std::string& path);  // an existing folder
+bool FileExists(const std::string& path);      // an existing regular file
+bool DirectoryExists(const std::string& path); // an existing folder
 
 struct TDirEntry {
-    std::string Name;  // as the directory holds it
+    std::string Name; // as the directory holds it
     bool IsFolder = false;
 };
 // Entries of Folder whose names match Pattern ('*' and '?' wildcards) without regard to
@@ -17,10 +17,10 @@ struct TDirEntry {
 // as the class library does. A missing folder gives an empty list.
 std::vector<TDirEntry> ListDirectory(const std::string& folder, const std::string& pattern);
 
-std::string ExtractFilePath(const std::string& path);  // up to and including the last '/'
-std::string ExtractFileName(const std::string& path);  // after the last '/'
-std::string ExtractFileExt(const std::string& path);   // from the last '.' of the name, or ""
-std::string LowerCase(const std::string& s);           // ASCII letters only, like the VCL
+std::string ExtractFilePath(const std::string& path); // up to and including the last '/'
+std::string ExtractFileName(const std::string& path); // after the last '/'
+std::string ExtractFileExt(const std::string& path);  // from the last '.' of the name, or ""
+std::string LowerCase(const std::string& s);          // ASCII letters only, like the VCL
 
 // The running program file, as an absolute path.
 std::string ExeFileName();

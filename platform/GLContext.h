@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/Forms.h"
 
-using TGLContext = void*;  // an SDL_GLContext
+using TGLContext = void*; // an SDL_GLContext
 
 // Creates a double-buffered RGBA context with a depth buffer for the window. Colour
 // bits are a wish: the window's visual decides (a 16-bit wish on a 24-bit desktop

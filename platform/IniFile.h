@@ -25,7 +25,7 @@ public:
     // place. EFileError naming the file when it cannot be written.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
-    void WriteBool(const std::string& section, const std::string& key, bool value);  // 1 or 0
+    void WriteBool(const std::string& section, const std::string& key, bool value); // 1 or 0
 
 private:
     void Save() const;

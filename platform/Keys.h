@@ -9,7 +9,7 @@ enum : uint16_t {
     VK_RETURN = 13,
     VK_SHIFT = 16,
     VK_CONTROL = 17,
-    VK_MENU = 18,  // Alt
+    VK_MENU = 18, // Alt
     VK_ESCAPE = 27,
     VK_SPACE = 32,
     VK_LEFT = 37,
@@ -17,14 +17,14 @@ enum : uint16_t {
     VK_RIGHT = 39,
     VK_DOWN = 40,
     // '0'..'9' are 48..57 and 'A'..'Z' are 65..90, as in ASCII.
-    VK_NUMPAD0 = 96,  // VK_NUMPAD0 + n for keypad digit n
-    VK_F1 = 112,      // VK_F1 + n - 1 for Fn
+    VK_NUMPAD0 = 96, // VK_NUMPAD0 + n for keypad digit n
+    VK_F1 = 112,     // VK_F1 + n - 1 for Fn
     VK_F2 = 113,
     VK_F3 = 114,
     VK_F11 = 122,
     VK_F12 = 123,
-    VK_OEM_3 = 192,  // the key right of L: "Ö" on a Finnish layout
-    VK_OEM_7 = 222,  // the key right of that: "Ä" on a Finnish layout
+    VK_OEM_3 = 192, // the key right of L: "Ö" on a Finnish layout
+    VK_OEM_7 = 222, // the key right of that: "Ä" on a Finnish layout
 };
 
 using TShiftState = uint32_t;

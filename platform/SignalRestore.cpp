@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <csignal>
-#include <pthread.h>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "platform/PlatformPrivate.h"

@@ -13,7 +13,8 @@ TMatrix4 MultiplyMatrix(const TMatrix4& A, const TMatrix4& B);
 // M becomes its inverse, or the identity when it is singular.
 void InvertMatrix(TMatrix4& M);
 TMatrix4 YRotationMatrix(float Sine, float Cosine);
-float Det3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2, float c3);
+float Det3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2,
+           float c3);
 float Det4(const TMatrix4& M);
 void Adjugate(TMatrix4& M);
 void ScaleEntries(TMatrix4& M, float Factor);
