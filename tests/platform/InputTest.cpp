@@ -4,6 +4,7 @@
 
 #include "PlatformFixture.h"
 #include "platform/Input.h"
+#include "support/VirtualPad.h"
 
 namespace {
 // An axis value on SDL's scale for a position on the component's 0..1000 scale.
@@ -22,12 +23,7 @@ protected:
         App->SetActive(true);
     }
     void TearDown() override {
-        if (Stick) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(Stick);
-            SDL_JoystickClose(Stick);
-            for (int i = 0; i < SDL_NumJoysticks(); ++i)
-                if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-        }
+        UnplugVirtualJoystick(Stick);
         PlatformTest::TearDown();
     }
     TDXInputStates Read() {

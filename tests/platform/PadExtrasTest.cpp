@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "support/TempDir.h"
+#include "support/VirtualPad.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ protected:
         App->SetActive(true);
     }
     void TearDown() override {
-        if (Stick) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(Stick);
-            SDL_JoystickClose(Stick);
-            for (int i = 0; i < SDL_NumJoysticks(); ++i)
-                if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-        }
+        UnplugVirtualJoystick(Stick);
         SetTickCountSource(nullptr);
         PlatformTest::TearDown();
     }

@@ -22,10 +22,7 @@ TVirtualPad::TVirtualPad() {
 }
 
 TVirtualPad::~TVirtualPad() {
-    const SDL_JoystickID id = SDL_JoystickInstanceID(Stick(FJoystick));
-    SDL_JoystickClose(Stick(FJoystick));
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    UnplugVirtualJoystick(FJoystick);
 }
 
 void TVirtualPad::SetAxis(TAxis Axis, double Fraction) {
@@ -42,4 +39,12 @@ void TVirtualPad::SetButton(TButton Button, bool Pressed) {
         SDL_CONTROLLER_BUTTON_START};
     SDL_JoystickSetVirtualButton(Stick(FJoystick), buttons[Button],
                                  Pressed ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void UnplugVirtualJoystick(void* Joystick) {
+    if (!Joystick) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(Stick(Joystick));
+    SDL_JoystickClose(Stick(Joystick));
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
 }

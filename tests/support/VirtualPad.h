@@ -23,3 +23,7 @@ public:
 private:
     void* FJoystick = nullptr; // an SDL_Joystick
 };
+
+// Closes a virtual joystick opened by a test and unplugs it (null does nothing). Takes an
+// SDL_Joystick* as void* so this header stays free of SDL.
+void UnplugVirtualJoystick(void* Joystick);
