@@ -39,8 +39,9 @@ void CheckDeclaredSize(const uint8_t* data, size_t size, const std::string& name
     const uint32_t dibSize = uint32_t(ReadLE(data + FileHeaderSize, 4));
     int64_t width, height;
     if (dibSize == CoreHeaderSize) {
-        width = ReadLE(data + 18, 2);
-        height = ReadLE(data + 20, 2);
+        // Unsigned in this header, as SDL reads them: 0xFFFF is 65535 rows, not -1.
+        width = int64_t(uint16_t(ReadLE(data + 18, 2)));
+        height = int64_t(uint16_t(ReadLE(data + 20, 2)));
     } else {
         width = ReadLE(data + 18, 4);
         height = ReadLE(data + 22, 4);
