@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "util/MathUtil.h"
 
 namespace {

@@ -8,13 +8,13 @@
 
 #include "bench/BenchBuilding.h"
 #include "bench/BenchSupport.h"
-#include "game/Building.h"
-#include "game/GameState.h"
-#include "game/ScreenFlow.h"
-#include "game/Simulation.h"
-#include "platform/Clock.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
+#include "game/rules/Building.h"
+#include "game/rules/GameState.h"
+#include "game/rules/ScreenFlow.h"
+#include "game/rules/Simulation.h"
+#include "platform/core/Clock.h"
+#include "platform/core/InputStates.h"
+#include "platform/core/Random.h"
 #include "world/FaceIndex.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "bench/BenchSupport.h"
-#include "platform/Application.h"
-#include "platform/Forms.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/Forms.h"
 #include "renderkit/GLContext.h"
 #include "renderkit/GLText.h"
 

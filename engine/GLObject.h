@@ -7,7 +7,7 @@
 // Finalize, destruction). An object constructed directly belongs to whoever constructed
 // it and is in no list; that is the "object with no component" case.
 #pragma once
-#include "platform/Forms.h" // TObject, TNotifyEvent
+#include "platform/sdl/Forms.h" // TObject, TNotifyEvent
 
 class TOmbrix;
 struct TObjectPass;

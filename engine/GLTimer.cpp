@@ -2,7 +2,7 @@
 // wrap-safe lag and the per-second tick count.
 #include "engine/GLTimer.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace {
 constexpr uint32_t CountWindowMilliseconds = 1000;

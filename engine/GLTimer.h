@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Application.h"
-#include "platform/Forms.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/Forms.h"
 
 // Lag: whole milliseconds since the previous tick, as a float.
 using TGLTimerEvent = std::function<void(TObject* Sender, float Lag)>;

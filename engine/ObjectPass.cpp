@@ -7,7 +7,7 @@
 #include "engine/GLObjects.h"
 #include "engine/ObjectPass.h"
 #include "engine/Ombrix.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "util/MathUtil.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/GLObject.h"
-#include "platform/Application.h"
-#include "platform/Forms.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/Forms.h"
 #include "renderkit/AniFile.h"
 
 // Mouse position and movement in the component's pixels.

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "engine/Ombrix.h"
-#include "platform/Display.h"
+#include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <GL/gl.h>
 
 #include "engine/Ombrix.h"
-#include "platform/Errors.h"
-#include "platform/MessageBox.h"
-#include "platform/Random.h"
+#include "platform/core/Errors.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Random.h"
 #include "renderkit/GLContext.h"
 
 namespace {

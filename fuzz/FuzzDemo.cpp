@@ -2,8 +2,8 @@
 // either gives a demo that writes back to the very same bytes or an EFileError.
 #include <cstdlib>
 
-#include "game/DemoFile.h"
-#include "platform/Errors.h"
+#include "game/demo/DemoFile.h"
+#include "platform/core/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::vector<uint8_t> bytes(Data, Data + Size);

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/BmpFile.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/sdl/BmpFile.h"
 #include "renderkit/ImageDecode.h"
 #include "renderkit/TextureImage.h"
 

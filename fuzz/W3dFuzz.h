@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "world/FaceQueries.h"
 #include "world/T3DWorld.h"
 #include "world/WorldDraw.h"

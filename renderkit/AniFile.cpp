@@ -4,10 +4,10 @@
 
 #include <GL/gl.h> // glDeleteTextures, glBindTexture
 
-#include "platform/Convert.h"
-#include "platform/Errors.h"
-#include "platform/Files.h"
-#include "platform/StringList.h"
+#include "platform/core/Convert.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/core/StringList.h"
 #include "util/MathUtil.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h" // TRect
+#include "platform/sdl/Canvas.h" // TRect
 
 // Picture and second names keep at most this many characters (the records' short strings).
 constexpr size_t AniNameLength = 16;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/BmpFile.h"
-#include "platform/Canvas.h"
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
+#include "platform/sdl/BmpFile.h"
+#include "platform/sdl/Canvas.h"
 #include "renderkit/AniFile.h"
 #include "renderkit/Textures.h"
 #include "util/MathUtil.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/PngWriter.h"
+#include "platform/core/PngWriter.h"
 
 TFramePixels ReadFramePixels() {
     GLint viewport[4] = {};

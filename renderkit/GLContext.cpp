@@ -4,8 +4,8 @@
 
 #include <GL/gl.h>
 
-#include "platform/Display.h"
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
+#include "platform/sdl/Display.h"
 
 std::array<TGLSlot, MaxGLSlots> GLSlots;
 uint8_t GLSlotCount = 0;

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Forms.h"
-#include "platform/GLContext.h"
+#include "platform/sdl/Forms.h"
+#include "platform/sdl/GLContext.h"
 
 constexpr uint8_t MaxGLSlots = 4;
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/Canvas.h"
+#include "platform/sdl/Canvas.h"
 #include "renderkit/Textures.h"
 #include "util/MathUtil.h"
 

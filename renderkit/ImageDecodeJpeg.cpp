@@ -14,8 +14,8 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 
 namespace {
 

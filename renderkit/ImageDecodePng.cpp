@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // alpha mode lead to, and each loader's steps from the files to the pixel buffer.
 #include "renderkit/TextureImage.h"
 
-#include "platform/BmpFile.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
+#include "platform/core/Files.h"
+#include "platform/core/MessageBox.h"
+#include "platform/sdl/BmpFile.h"
 
 namespace {
 

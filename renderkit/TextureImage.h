@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/sdl/Canvas.h"
 #include "renderkit/ImageDecode.h"
 
 // Width x Height pixels (always equal: Width == Height == the texture side), rows top

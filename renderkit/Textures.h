@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "platform/sdl/Canvas.h"
 
 struct TTextureImage;
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
+#include "platform/sdl/Canvas.h"
 #include "tools/ModelTool.h"
 #include "world/T3DWorld.h"
 

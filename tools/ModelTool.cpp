@@ -7,7 +7,7 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
 #include "renderkit/GLContext.h"
 #include "renderkit/Textures.h"
 #include "tools/ViewShots.h"

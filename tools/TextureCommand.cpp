@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "renderkit/TextureImage.h"
 #include "tools/ModelTool.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Forms.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/Forms.h"
 #include "util/MathUtil.h"
 
 constexpr int ShotWidth = 640;

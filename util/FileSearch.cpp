@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 namespace {
 

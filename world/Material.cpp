@@ -2,7 +2,7 @@
 // Both operations need the OpenGL context to be current.
 #include <GL/gl.h>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "renderkit/Textures.h"
 #include "util/MathUtil.h"
 #include "world/T3DWorld.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "util/MathUtil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "world/T3DWorld.h"
 #include "world/W3dLines.h"
 

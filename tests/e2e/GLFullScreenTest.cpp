@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "platform/Clock.h"
-#include "platform/Display.h"
+#include "platform/core/Clock.h"
+#include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
 #include "support/PrivateDisplay.h"

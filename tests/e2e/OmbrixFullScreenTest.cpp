@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/Ombrix.h"
-#include "platform/Display.h"
+#include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/GLTimer.h"
 #include "engine/Ombrix.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Ombrix.h"
-#include "platform/Display.h"
+#include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
 

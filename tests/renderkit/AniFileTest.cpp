@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "renderkit/AniFile.h"
 #include "renderkit/Textures.h"
 #include "support/GLTestContext.h"

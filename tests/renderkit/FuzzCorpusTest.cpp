@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/ImageFuzz.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 
 namespace {
 

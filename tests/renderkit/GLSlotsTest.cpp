@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Display.h"
+#include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
 

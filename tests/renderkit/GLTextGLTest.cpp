@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/sdl/Canvas.h"
 #include "renderkit/GLText.h"
 #include "support/GLFeedback.h"
 #include "support/GLTestContext.h"

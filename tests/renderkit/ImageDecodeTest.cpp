@@ -2,8 +2,8 @@
 // JPEG colour spaces to RGB, and damaged files refused with the file's name.
 #include <gtest/gtest.h>
 
-#include "platform/BmpFile.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/sdl/BmpFile.h"
 #include "renderkit/ImageDecode.h"
 #include "support/ImageWriters.h"
 #include "support/TempDir.h"

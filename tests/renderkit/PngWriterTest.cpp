@@ -4,8 +4,8 @@
 // folders that do not exist are refused with the file's name.
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
-#include "platform/PngWriter.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PngWriter.h"
 #include "renderkit/ImageDecode.h"
 #include "support/TempDir.h"
 

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "renderkit/TextureImage.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriters.h"

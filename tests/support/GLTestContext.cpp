@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
 #include "renderkit/GLContext.h"
 
 TApplication& TestApplication() {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Forms.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/Forms.h"
 
 // The application every test of the process shares, created on first use, with frame
 // pacing off and message boxes captured in TestMessages() instead of shown.

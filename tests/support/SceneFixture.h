@@ -9,7 +9,7 @@
 
 #include "engine/GLObjects.h"
 #include "engine/Ombrix.h"
-#include "platform/Forms.h"
+#include "platform/sdl/Forms.h"
 
 class SceneTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "support/TempDir.h"
 #include "util/MathUtil.h"
 

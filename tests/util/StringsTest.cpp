@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "util/MathUtil.h"
 
 namespace {

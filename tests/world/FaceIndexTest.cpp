@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "world/FaceIndex.h"
 
 namespace {

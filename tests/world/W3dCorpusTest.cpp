@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/W3dFuzz.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 
 namespace {
 

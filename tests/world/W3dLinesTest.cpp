@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "util/MathUtil.h"
 #include "world/W3dLines.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "support/TempDir.h"
 #include "world/T3DWorld.h"
 #include "world/W3dLines.h"

@@ -1,0 +1,405 @@
+// DemoFile.cpp -- writing and reading demo files: little-endian fields, one type byte
+// before each record, a CRC-32 over everything before it at the end.
+#include "game/demo/DemoFile.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "game/rules/HighScores.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+
+namespace {
+
+const char DemoMagic[8] = {'K', 'E', 'L', 'V', 'D', 'E', 'M', 'O'};
+
+// Record type bytes.
+enum : uint8_t {
+    rtFrame = 'F',
+    rtKeyDown = 'K',
+    rtPointerMove = 'P',
+    rtButton = 'B',
+    rtWheel = 'W',
+    rtSeed = 'S',
+    rtEnd = 'E',
+};
+
+// Frame record: the game pad's menu buttons.
+enum : uint8_t {
+    pbStart = 1 << 0,
+    pbBack = 1 << 1,
+    pbKnown = pbStart | pbBack,
+};
+
+// Header flags.
+enum : uint8_t {
+    hfInvMouse = 1 << 0,
+    hfFullScreen = 1 << 1,
+    hfKnown = hfInvMouse | hfFullScreen,
+};
+
+// Pointer positions and view sizes beyond this are not from a screen; refusing them
+// keeps the mouse rule's arithmetic far from overflow.
+constexpr int32_t MaxPointerCoordinate = 1 << 20;
+
+uint32_t Crc32(const uint8_t* Data, size_t Size) {
+    // The common reflected CRC-32 (polynomial 0xEDB88320), as zip and PNG use it.
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < Size; ++i)
+        crc = table[(crc ^ Data[i]) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+class TByteWriter {
+public:
+    std::vector<uint8_t> Bytes;
+    void U8(uint8_t V) { Bytes.push_back(V); }
+    void U16(uint16_t V) { Unsigned(V, 2); }
+    void U32(uint32_t V) { Unsigned(V, 4); }
+    void U64(uint64_t V) { Unsigned(V, 8); }
+    void I32(int32_t V) { U32(uint32_t(V)); }
+    void F32(float V) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &V, 4);
+        U32(bits);
+    }
+    void Raw(const void* Data, size_t Size) {
+        const auto* p = static_cast<const uint8_t*>(Data);
+        Bytes.insert(Bytes.end(), p, p + Size);
+    }
+
+private:
+    void Unsigned(uint64_t V, int Size) {
+        for (int i = 0; i < Size; ++i)
+            Bytes.push_back(uint8_t(V >> (8 * i)));
+    }
+};
+
+// Reads fields off the file image; every read checks the bytes left. Errors name the
+// file and where the reading was: in the header, or at which frame.
+class TByteReader {
+public:
+    TByteReader(const std::vector<uint8_t>& Bytes, const std::string& FileName)
+        : FBytes(Bytes), FFileName(FileName) {}
+
+    size_t Position() const { return FPosition; }
+    size_t Left() const { return FBytes.size() - FPosition; }
+    bool AtEnd() const { return FPosition == FBytes.size(); }
+    // Frames read so far; 0 while in the header.
+    uint32_t Frames = 0;
+    bool InHeader = true;
+
+    [[noreturn]] void Fail(const std::string& What) const {
+        throw EFileError(FFileName + ": " + What);
+    }
+    [[noreturn]] void Bad(const std::string& What, size_t At) const {
+        if (InHeader) Fail("bad header: " + What);
+        Fail("bad " + What + " at byte " + std::to_string(At) + " (frame " +
+             std::to_string(Frames + 1) + ")");
+    }
+
+    void Need(size_t Size) const {
+        if (Size <= Left()) return;
+        if (InHeader) Fail("truncated in the header");
+        Fail("truncated at frame " + std::to_string(Frames + 1) + " (byte " +
+             std::to_string(FBytes.size()) + ")");
+    }
+    uint8_t U8() {
+        Need(1);
+        return FBytes[FPosition++];
+    }
+    uint16_t U16() { return uint16_t(Unsigned(2)); }
+    uint32_t U32() { return uint32_t(Unsigned(4)); }
+    uint64_t U64() { return Unsigned(8); }
+    int32_t I32() { return int32_t(U32()); }
+    float F32() {
+        const uint32_t bits = U32();
+        float v = 0;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    void Raw(void* Data, size_t Size) {
+        Need(Size);
+        std::memcpy(Data, FBytes.data() + FPosition, Size);
+        FPosition += Size;
+    }
+    std::vector<uint8_t> Slice(size_t Size) {
+        Need(Size);
+        std::vector<uint8_t> out(FBytes.begin() + std::ptrdiff_t(FPosition),
+                                 FBytes.begin() + std::ptrdiff_t(FPosition + Size));
+        FPosition += Size;
+        return out;
+    }
+
+private:
+    uint64_t Unsigned(int Size) {
+        Need(size_t(Size));
+        uint64_t v = 0;
+        for (int i = 0; i < Size; ++i)
+            v |= uint64_t(FBytes[FPosition++]) << (8 * i);
+        return v;
+    }
+
+    const std::vector<uint8_t>& FBytes;
+    const std::string& FFileName;
+    size_t FPosition = 0;
+};
+
+void WriteTable(TByteWriter& W, const THighScore (&Table)[HighScoreCount]) {
+    const std::vector<uint8_t> image = HighScoresToBytes(Table);
+    W.Raw(image.data(), image.size());
+}
+
+void ReadTable(TByteReader& R, THighScore (&Table)[HighScoreCount]) {
+    HighScoresFromBytes(R.Slice(size_t(HighScoreFileSize)), Table);
+}
+
+void WriteStart(TByteWriter& W, const TDemoStart& S) {
+    W.Raw(DemoMagic, sizeof DemoMagic);
+    W.U32(DemoVersion);
+    W.U8(uint8_t((S.InvMouse ? hfInvMouse : 0) | (S.FullScreen ? hfFullScreen : 0)));
+    W.I32(S.Resolution);
+    W.F32(S.IntroScroll);
+    WriteTable(W, S.HighScores);
+    W.U32(uint32_t(S.IntroLines.size()));
+    for (const std::string& line : S.IntroLines) {
+        W.U32(uint32_t(line.size()));
+        W.Raw(line.data(), line.size());
+    }
+}
+
+TDemoStart ReadStart(TByteReader& R) {
+    char magic[sizeof DemoMagic] = {};
+    if (R.Left() < sizeof magic) R.Fail("not a Kelvaro demo");
+    R.Raw(magic, sizeof magic);
+    if (std::memcmp(magic, DemoMagic, sizeof magic) != 0) R.Fail("not a Kelvaro demo");
+    const uint32_t version = R.U32();
+    if (version != DemoVersion)
+        R.Fail("demo version " + std::to_string(version) + "; this program plays version " +
+               std::to_string(DemoVersion));
+    TDemoStart s;
+    const uint8_t flags = R.U8();
+    if (flags & ~hfKnown) R.Bad("unknown flags", 0);
+    s.InvMouse = flags & hfInvMouse;
+    s.FullScreen = flags & hfFullScreen;
+    s.Resolution = R.I32();
+    if (s.Resolution < 0 || s.Resolution > 3)
+        R.Bad("resolution " + std::to_string(s.Resolution), 0);
+    s.IntroScroll = R.F32();
+    if (!std::isfinite(s.IntroScroll)) R.Bad("intro scroll", 0);
+    ReadTable(R, s.HighScores);
+    const uint32_t lines = R.U32();
+    // Each line takes at least its 4-byte length: a count beyond that is damage, and
+    // must not make us reserve memory for it.
+    if (lines > R.Left() / 4) R.Need(size_t(lines) * 4);
+    s.IntroLines.reserve(lines);
+    for (uint32_t i = 0; i < lines; ++i) {
+        const uint32_t length = R.U32();
+        const std::vector<uint8_t> text = R.Slice(length);
+        s.IntroLines.emplace_back(text.begin(), text.end());
+    }
+    return s;
+}
+
+void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
+    switch (Record.Kind) {
+    case TDemoRecordKind::Frame: {
+        const TDemoFrame& f = Record.Frame;
+        W.U8(rtFrame);
+        W.U32(Record.Tick);
+        W.F32(f.Lag);
+        W.U32(f.RandSeed);
+        W.U32(f.RandSeedAfter);
+        W.U32(f.EndTime);
+        W.U64(f.States.to_ullong());
+        W.F32(f.LookX);
+        W.F32(f.LookY);
+        W.U8(uint8_t((f.PadStart ? pbStart : 0) | (f.PadBack ? pbBack : 0)));
+        break;
+    }
+    case TDemoRecordKind::Seed:
+        W.U8(rtSeed);
+        W.U32(Record.Seed);
+        break;
+    case TDemoRecordKind::Input: {
+        const TInputEvent& e = Record.Input;
+        switch (e.Kind) {
+        case TInputKind::KeyDown:
+            W.U8(rtKeyDown);
+            W.U32(Record.Tick);
+            W.U16(e.Key);
+            W.U32(e.Shift);
+            break;
+        case TInputKind::PointerMove:
+            W.U8(rtPointerMove);
+            W.U32(Record.Tick);
+            W.U8(uint8_t(e.Source));
+            W.I32(e.X);
+            W.I32(e.Y);
+            W.I32(e.Width);
+            W.I32(e.Height);
+            break;
+        case TInputKind::ButtonDown:
+        case TInputKind::ButtonUp:
+            W.U8(rtButton);
+            W.U32(Record.Tick);
+            W.U8(e.Kind == TInputKind::ButtonDown ? 1 : 0);
+            W.U8(uint8_t(e.Button));
+            break;
+        case TInputKind::Wheel:
+            W.U8(rtWheel);
+            W.U32(Record.Tick);
+            W.I32(e.WheelDelta);
+            break;
+        }
+        break;
+    }
+    }
+}
+
+bool PointerInRange(const TInputEvent& E) {
+    auto in = [](int32_t V, int32_t Low) { return V >= Low && V <= MaxPointerCoordinate; };
+    return in(E.X, -MaxPointerCoordinate) && in(E.Y, -MaxPointerCoordinate) && in(E.Width, 0) &&
+           in(E.Height, 0);
+}
+
+// Reads the rest of a record whose type byte Type (at byte At) has been read; every
+// type but the end record's.
+TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
+    TDemoRecord r;
+    switch (Type) {
+    case rtFrame: {
+        r.Kind = TDemoRecordKind::Frame;
+        r.Tick = R.U32();
+        r.Frame.Lag = R.F32();
+        r.Frame.RandSeed = R.U32();
+        r.Frame.RandSeedAfter = R.U32();
+        r.Frame.EndTime = R.U32();
+        const uint64_t states = R.U64();
+        r.Frame.LookX = R.F32();
+        r.Frame.LookY = R.F32();
+        const uint8_t pad = R.U8();
+        if (!std::isfinite(r.Frame.Lag) || r.Frame.Lag < 0 || !std::isfinite(r.Frame.LookX) ||
+            !std::isfinite(r.Frame.LookY) || (states >> isStateCount) != 0 || (pad & ~pbKnown))
+            R.Bad("frame record", At);
+        r.Frame.States = TDXInputStates(states);
+        r.Frame.PadStart = pad & pbStart;
+        r.Frame.PadBack = pad & pbBack;
+        return r;
+    }
+    case rtSeed:
+        r.Kind = TDemoRecordKind::Seed;
+        r.Seed = R.U32();
+        return r;
+    case rtKeyDown:
+        r.Kind = TDemoRecordKind::Input;
+        r.Tick = R.U32();
+        r.Input.Kind = TInputKind::KeyDown;
+        r.Input.Key = R.U16();
+        r.Input.Shift = R.U32();
+        return r;
+    case rtPointerMove: {
+        r.Kind = TDemoRecordKind::Input;
+        r.Tick = R.U32();
+        const uint8_t source = R.U8();
+        // One read a statement: the order of a call's arguments is not defined.
+        const int32_t x = R.I32();
+        const int32_t y = R.I32();
+        const int32_t width = R.I32();
+        const int32_t height = R.I32();
+        r.Input = PointerMoveEvent(TPointerSource(source), x, y, width, height);
+        if (source > uint8_t(TPointerSource::View) || !PointerInRange(r.Input))
+            R.Bad("pointer record", At);
+        return r;
+    }
+    case rtButton: {
+        r.Kind = TDemoRecordKind::Input;
+        r.Tick = R.U32();
+        const uint8_t down = R.U8();
+        const uint8_t button = R.U8();
+        if (down > 1 || button > uint8_t(TMouseButton::mbMiddle)) R.Bad("button record", At);
+        r.Input = ButtonEvent(down == 1, TMouseButton(button));
+        return r;
+    }
+    case rtWheel:
+        r.Kind = TDemoRecordKind::Input;
+        r.Tick = R.U32();
+        r.Input = WheelEvent(R.I32());
+        return r;
+    default: {
+        static const char hex[] = "0123456789abcdef";
+        R.Bad(std::string("record type 0x") + hex[Type >> 4] + hex[Type & 15], At);
+    }
+    }
+}
+
+} // namespace
+
+uint32_t TDemo::FrameCount() const {
+    uint32_t n = 0;
+    for (const TDemoRecord& r : Records)
+        if (r.Kind == TDemoRecordKind::Frame) ++n;
+    return n;
+}
+
+std::vector<uint8_t> DemoToBytes(const TDemo& Demo) {
+    TByteWriter w;
+    WriteStart(w, Demo.Start);
+    for (const TDemoRecord& r : Demo.Records)
+        WriteRecord(w, r);
+    w.U8(rtEnd);
+    w.U32(Demo.FrameCount());
+    w.U32(Demo.FinalScore);
+    WriteTable(w, Demo.FinalHighScores);
+    w.U32(Crc32(w.Bytes.data(), w.Bytes.size()));
+    return std::move(w.Bytes);
+}
+
+TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileName) {
+    TByteReader r(Bytes, FileName);
+    TDemo demo;
+    demo.Start = ReadStart(r);
+    r.InHeader = false;
+    for (;;) {
+        if (r.AtEnd())
+            r.Fail("truncated after frame " + std::to_string(r.Frames) +
+                   " (the end record is missing)");
+        const size_t at = r.Position();
+        const uint8_t type = r.U8();
+        if (type == rtEnd) break;
+        demo.Records.push_back(ReadRecord(r, type, at));
+        if (demo.Records.back().Kind == TDemoRecordKind::Frame) ++r.Frames;
+    }
+    const uint32_t frames = r.U32();
+    demo.FinalScore = r.U32();
+    ReadTable(r, demo.FinalHighScores);
+    const size_t checked = r.Position();
+    const uint32_t crc = r.U32();
+    if (!r.AtEnd())
+        r.Fail(std::to_string(r.Left()) + (r.Left() == 1 ? " byte" : " bytes") +
+               " after the end record");
+    if (crc != Crc32(Bytes.data(), checked)) r.Fail("damaged (checksum mismatch)");
+    if (frames != r.Frames)
+        r.Fail("the end record counts " + std::to_string(frames) + " frames, the file holds " +
+               std::to_string(r.Frames));
+    return demo;
+}
+
+void SaveDemo(const std::string& FileName, const TDemo& Demo) {
+    WriteFileAtomic(FileName, DemoToBytes(Demo));
+}
+
+TDemo LoadDemo(const std::string& FileName) {
+    return DemoFromBytes(ReadFileBytes(FileName), FileName);
+}

@@ -1,0 +1,76 @@
+// DemoFile.h -- the demo file: a recorded game as its start state, then everything each
+// frame depended on (the tick counter, Lag, the random generator's state, the polled
+// input), the input events and random seeds in the order they came between and inside
+// the frames, and the result the game ended with. The byte layout is described in
+// docs/demo-format.md; reading checks every length against the bytes left, so a
+// damaged or cut-off file is an error naming the file, never a crash.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/demo/FrameProbe.h"
+#include "game/rules/GameState.h"
+#include "platform/sdl/Input.h"
+
+// The version this program writes and plays.
+constexpr uint32_t DemoVersion = 1;
+
+// What the game started from: what FormCreate reads from its files, and the view.
+struct TDemoStart {
+    bool InvMouse = false;
+    int32_t Resolution = 2;   // 0 to 3
+    bool FullScreen = true;   // the view the game was recorded in
+    float IntroScroll = 1.0f; // 0 when "intro.txt" could not be read
+    THighScore HighScores[HighScoreCount];
+    std::vector<std::string> IntroLines; // Windows-1252, as read
+};
+
+// What one frame read besides the game's own state, and how it left the generator.
+struct TDemoFrame {
+    float Lag = 0; // milliseconds the timer reported for the frame
+    // The random generator's state as the frame began and as it ended.
+    uint32_t RandSeed = 0;
+    uint32_t RandSeedAfter = 0;
+    // EndTime as the frame began. Between the frames the desktop shell moves it on by
+    // time that is not play time (the program in the background, a display switch).
+    uint32_t EndTime = 0;
+    TDXInputStates States;                  // the polled states after the input poll
+    float LookX = 0, LookY = 0;             // a game pad's turning since the previous poll
+    bool PadStart = false, PadBack = false; // a game pad's Start and Back held
+};
+
+enum class TDemoRecordKind : uint8_t {
+    Frame, // one frame
+    Input, // an input event the game acted on between two frames
+    Seed,  // a seed Randomize took in a frame (at a new game)
+};
+
+// One entry of the recording, in the order things happened.
+struct TDemoRecord {
+    TDemoRecordKind Kind = TDemoRecordKind::Frame;
+    uint32_t Tick = 0; // Frame, Input: what GetTickCount returned then
+    TDemoFrame Frame;  // Frame
+    TInputEvent Input; // Input
+    uint32_t Seed = 0; // Seed
+};
+
+struct TDemo {
+    TDemoStart Start;
+    std::vector<TDemoRecord> Records;
+    // How the recorded game ended.
+    uint32_t FinalScore = 0;
+    THighScore FinalHighScores[HighScoreCount];
+
+    uint32_t FrameCount() const;
+};
+
+// The file image. EFileError naming FileName when Bytes are not a demo this program
+// plays: another kind of file, another version, cut off ("truncated at frame 123"),
+// an unknown or malformed record, or bytes changed since it was written (checksum).
+std::vector<uint8_t> DemoToBytes(const TDemo& Demo);
+TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileName);
+
+// Whole files; saving replaces the file atomically.
+void SaveDemo(const std::string& FileName, const TDemo& Demo);
+TDemo LoadDemo(const std::string& FileName);

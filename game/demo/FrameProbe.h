@@ -1,0 +1,33 @@
+// FrameProbe.h -- the seams through which a demo recorder, a demo player and the
+// timedemo's measurements watch and steer the main form: the start-up state, the polled
+// input of each frame, every input event the game acts on, and the play simulation.
+// Normal play has no probe.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/demo/InputEvent.h"
+#include "game/rules/GameState.h"
+#include "platform/sdl/Input.h"
+
+class TFrameProbe {
+public:
+    virtual ~TFrameProbe() = default;
+
+    // FormCreate: fills the settings, the high-score table and the intro in place of the
+    // game's files and returns true (a replay starts from its recording), or returns
+    // false to let the game read them from ExeDir.
+    virtual bool LoadStartState(TGameState& /*Game*/, const std::string& /*ExeDir*/) {
+        return false;
+    }
+    // FormClose: whether "peli.ini" and "score.dat" are written back.
+    virtual bool SaveOnClose() { return true; }
+    // Right after the frame's input poll: a recorder notes the states, a replay puts
+    // the recorded ones in their place.
+    virtual void AfterPoll(TDXInput& /*Input*/) {}
+    // Before the game acts on an input event; false drops it.
+    virtual bool InputEvent(const TInputEvent& /*Event*/) { return true; }
+    // Around the play simulation (GameLoop).
+    virtual void SimulationBegins() {}
+    virtual void SimulationEnds() {}
+};

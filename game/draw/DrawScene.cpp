@@ -1,0 +1,170 @@
+// DrawScene.cpp -- the play screen: the view from just behind the craft, the sky, the
+// building, the flies, the craft with its laser, the time bar, the score and the smoke.
+//
+// Runs between ClearScreen and SwapScreen with the model-view matrix at identity, on the
+// fixed state the view set up (depth test, 2D textures, back-face culling, normal alpha
+// blending, lighting with GL_LIGHT0). Angles here are degrees; the turn rates are
+// radians per tick, shown exaggerated as a tilt of the whole view.
+#include <GL/gl.h>
+
+#include "game/draw/DrawScreens.h"
+#include "game/draw/GameText.h"
+#include "game/draw/ScreenTexts.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "util/Geometry.h"
+#include "util/MathUtil.h"
+
+namespace {
+
+// How far each turn rate tilts the view, degrees per radian of turn per tick.
+constexpr float YawTilt = 50;
+constexpr float PitchTilt = 50;
+constexpr float RollTilt = 100;
+// The eye: 0.032 above and 0.2 behind the craft's origin, in the craft's own axes.
+constexpr float EyeHeight = 0.032f;
+constexpr float EyeDistance = 0.2f;
+// A point light fixed in the world (w = 1).
+constexpr GLfloat LightPosition[4] = {30, 10, 0, 1};
+// The sky model is drawn at the building's scale.
+constexpr float SkyScale = 20;
+constexpr int FlyFrames = 3;
+
+// The laser: the unit quad laid into the craft's x-z plane as a strip 0.06 wide from
+// z = 0 to z = 10 ahead of the nose.
+constexpr float LaserHalfWidth = 0.03f;
+constexpr float LaserHalfLength = 5;
+
+// The time bar: centred near the top of the view at depth 5, 6 units wide (both halves
+// of the quad 3) with a whole game's 120000 ms left.
+constexpr float TimeBarY = 2.2f;
+constexpr float TimeBarDepth = 5;
+constexpr float TimeBarMsPerUnit = 40000;
+constexpr float TimeBarHalfHeight = 0.02f;
+constexpr GLfloat TimeBarColour[4] = {1, 0, 0, 0.7f};
+
+// The score line at the top left, 20 units deep.
+constexpr GLfloat ScorePosition[3] = {-10, 8, -20};
+
+// Smoke puffs: grey, 0.4 units across, each turned about the vertical to face the craft.
+constexpr GLfloat SmokeGrey = 0.5f;
+constexpr float SmokeScale = 0.2f;
+
+void DrawFlies(const TGameState& Game) {
+    for (int i = 0; i < Game.FlyCount; ++i) {
+        const TFly& fly = Game.Flies[i];
+        glPushMatrix();
+        glTranslatef(fly.Position.x, fly.Position.y, fly.Position.z);
+        glRotatef(-fly.Heading - 90, 0, 1, 0);
+        // A moving fly beats its wings: a random frame in every frame drawn. This draws
+        // from the game's one generator, so drawing is part of what a replay repeats.
+        const int frame = fly.Moving ? fly.Frame + Random(FlyFrames) : fly.Frame;
+        glCallList(Game.FlyLists[frame]);
+        glPopMatrix();
+    }
+}
+
+// Inside the craft's matrix (laser) and with the view undone (time bar); additive.
+void DrawLaserAndTimeBar(const TGameState& Game) {
+    if (Game.Player.Firing) {
+        glBindTexture(GL_TEXTURE_2D, Game.LaserTexture);
+        glTranslatef(0, 0, LaserHalfLength);
+        glScalef(LaserHalfWidth, 0, LaserHalfLength);
+        glRotatef(90, 1, 0, 0);
+        glColor3f(1, 1, 1);
+        glCallList(Game.QuadList);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(0, TimeBarY, -TimeBarDepth);
+    glColor4fv(TimeBarColour);
+    glDisable(GL_DEPTH_TEST);
+    // Wrap-safe: the tick counter may pass 2^32 during a game.
+    const int32_t remaining = int32_t(Game.EndTime - GetTickCount());
+    if (remaining > 0) {
+        glScalef(float(remaining) / TimeBarMsPerUnit, TimeBarHalfHeight, 0);
+        glCallList(Game.QuadList);
+    }
+    glPopMatrix();
+}
+
+void DrawScore(const TGameState& Game) {
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(ScorePosition[0], ScorePosition[1], ScorePosition[2]);
+    glColor3f(1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    DrawGameText(ScoreText(Game.Score));
+    glPopMatrix();
+}
+
+// After everything opaque: depth-tested but not written, so puffs never hide each other.
+void DrawSmoke(const TGameState& Game) {
+    const TVector3& P = Game.Player.Position;
+    glBindTexture(GL_TEXTURE_2D, Game.SmokeTexture);
+    glDepthMask(GL_FALSE);
+    for (int i = 0; i < Game.SmokeCount; ++i) {
+        const TSmoke& puff = Game.Smokes[i];
+        glPushMatrix();
+        glTranslatef(puff.Position.x, puff.Position.y, puff.Position.z);
+        glColor4f(SmokeGrey, SmokeGrey, SmokeGrey, puff.Alpha);
+        glRotatef(float(-AngleFromPoints(puff.Position.x, puff.Position.z, P.x, P.z) - 90), 0, 1,
+                  0);
+        glScalef(SmokeScale, SmokeScale, SmokeScale);
+        glCallList(Game.QuadList);
+        glPopMatrix();
+    }
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace
+
+// Leaves normal blending, depth test and writes and lighting on, the smoke texture bound.
+void DrawScene(const TGameState& Game, TOmbrix& View) {
+    const TGameState& game = Game;
+    const TPlayer& player = game.Player;
+    const TVector3& P = player.Position;
+
+    glRotatef(-player.YawRate * YawTilt, 0, 1, 0);
+    glRotatef(player.PitchRate * PitchTilt, 1, 0, 0);
+    glRotatef(-player.RollRate * RollTilt, 0, 0, 1);
+
+    // The inverse of the craft's orientation turns the world into the craft's axes; the
+    // half turn about y makes the eye look along the craft's +z, its nose.
+    glTranslatef(0, -EyeHeight, 0);
+    glTranslatef(0, 0, -EyeDistance);
+    glRotatef(180, 0, 1, 0);
+    TMatrix4 view = player.Orientation;
+    InvertMatrix(view);
+    glMultMatrixf(view.m);
+    glTranslatef(-P.x, -P.y, -P.z);
+
+    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
+
+    glPushMatrix();
+    glScalef(SkyScale, SkyScale, SkyScale);
+    View.RenderObjects();
+    glPopMatrix();
+
+    glCallList(game.BaseList);
+    DrawFlies(game);
+
+    glPushMatrix(); // the craft's matrix, until the time bar is drawn
+    glTranslatef(P.x, P.y, P.z);
+    glMultMatrixf(player.Orientation.m);
+    glCallList(player.CraftList);
+
+    // Additive pass: the blend function changes here and back once a frame.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDisable(GL_LIGHTING);
+    DrawLaserAndTimeBar(game);
+    glPopMatrix();
+    DrawScore(game);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+
+    DrawSmoke(game);
+    glEnable(GL_LIGHTING);
+}

@@ -1,0 +1,205 @@
+// DrawScreens.cpp -- the screens other than play: the menu over the turning building,
+// the intro text rising up a tilted plane and typing itself out, and the high-score
+// table over the turning building under a circling light; and the fade overlay over all.
+//
+// Each runs once a frame between ClearScreen and SwapScreen with the model-view matrix
+// at identity. Their animations follow the tick counter (t, milliseconds), not Lag,
+// except the intro's scroll. Angles are degrees.
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "game/draw/DrawScreens.h"
+#include "game/draw/GameText.h"
+#include "game/draw/ScreenTexts.h"
+#include "platform/core/Clock.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The building behind the menu and the high-score table: 40 units away, 8 below the
+// eye, turning 10 degrees a second.
+constexpr float BackdropDepth = 40;
+constexpr float BackdropDrop = 8;
+constexpr double BackdropMsPerDegree = 100;
+
+// Menu.
+constexpr GLfloat MenuHeaderPosition[3] = {-1.3f, 3.5f, -12};
+constexpr float MenuEntryIndent = -3; // entry i sits i + 2 lines below the header
+constexpr GLfloat MenuEntryColour[3] = {0.9f, 1, 1};
+constexpr GLfloat SelectedEntryColour[3] = {0.5f, 1, 0.7f};
+constexpr double SelectedPulseBase = 0.6, SelectedPulseSwing = 0.4;
+constexpr double SelectedPulseHalfPeriodMs = 360; // a pulse every 720 ms
+constexpr float InvertedEntryTilt = -45;          // the only sign that inversion is on
+constexpr GLfloat CreditPosition[3] = {10, -12, -33};
+constexpr GLfloat CreditColour[4] = {0.3f, 0.7f, 1, 0.6f};
+constexpr GLfloat LogoPosition[3] = {13, 12, -33};
+constexpr GLfloat LogoColour[4] = {0, 1, 0, 0.4f};
+constexpr double LogoMsPerDegree = 5; // 200 degrees a second about its x axis
+
+// Intro.
+constexpr float IntroDepth = 18;
+constexpr float IntroLean = -30; // the text plane leans back
+constexpr float IntroStartDrop = 7;
+constexpr GLfloat IntroColour[3] = {0.5f, 1, 0.5f};
+// A line of w pixels in the form's font is moved w / 65 units left: roughly centred.
+constexpr float IntroPixelsPerUnit = 65;
+
+// High-score table.
+constexpr double StatsLightRadius = 40;
+constexpr GLfloat StatsLightHeight = 10;
+constexpr double StatsLightMsPerDegree = -10; // 100 degrees a second against the building
+constexpr GLfloat StatsPosition[3] = {-1.3f, 6.5f, -13};
+constexpr float StatsRowIndent = -0.6f;
+constexpr GLfloat FirstRowColour[3] = {1, 1, 0.5f};        // pale yellow
+constexpr GLfloat SecondRowColour[3] = {0.9f, 0.9f, 0.9f}; // light grey
+constexpr GLfloat ThirdRowColour[3] = {0.8f, 0.6f, 0.4f};  // bronze
+constexpr GLfloat OtherRowGrey = 0.6f;
+constexpr GLfloat EditedRowColour[3] = {0, 1, 0};
+constexpr double EditedPulseBase = 0.7, EditedPulseSwing = 0.3;
+constexpr double EditedPulseHalfPeriodMs = 180; // a pulse every 360 ms
+
+double Ticks() {
+    return double(GetTickCount());
+}
+
+void Translate(const GLfloat (&Position)[3]) {
+    glTranslatef(Position[0], Position[1], Position[2]);
+}
+
+// The building turning in front of the eye; the caller calls its list.
+void PlaceBackdrop(double t) {
+    glTranslatef(0, 0, -BackdropDepth);
+    glRotatef(float(t / BackdropMsPerDegree), 0, 1, 0);
+    glTranslatef(0, -BackdropDrop, 0);
+}
+
+void StatsRowColour(int Row) {
+    if (Row == 0)
+        glColor3fv(FirstRowColour);
+    else if (Row == 1)
+        glColor3fv(SecondRowColour);
+    else if (Row == 2)
+        glColor3fv(ThirdRowColour);
+    else // fading from 0.83 at row 3 to 0.42 at row 9
+        glColor4f(OtherRowGrey, OtherRowGrey, OtherRowGrey, float(1 / ((Row - 2) / 5.0 + 1)));
+}
+
+} // namespace
+
+void DrawMenu(const TGameState& Game) {
+    const double t = Ticks();
+    PlaceBackdrop(t);
+    glCallList(Game.BaseList); // lit by the light as last positioned
+
+    glLoadIdentity();
+    Translate(MenuHeaderPosition);
+    glColor3f(1, 1, 1);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    DrawGameText(MenuHeader);
+
+    for (int i = 0; i < MenuItemCount; ++i) {
+        glPushMatrix();
+        if (i == Game.MenuIndex)
+            glColor4f(SelectedEntryColour[0], SelectedEntryColour[1], SelectedEntryColour[2],
+                      float(SelectedPulseBase +
+                            SelectedPulseSwing * std::sin(t * Pi / SelectedPulseHalfPeriodMs)));
+        else
+            glColor3fv(MenuEntryColour);
+        glTranslatef(MenuEntryIndent, float(-i - 2), 0);
+        if (i == miInvertMouse && Game.InvMouse) glRotatef(InvertedEntryTilt, 1, 0, 0);
+        DrawGameText(MenuEntryText(Game, i));
+        glPopMatrix();
+    }
+
+    glLoadIdentity();
+    Translate(CreditPosition);
+    glColor4fv(CreditColour);
+    DrawGameText(CreditText);
+
+    glDisable(GL_CULL_FACE); // the spinning logo shows both sides
+    glLoadIdentity();
+    Translate(LogoPosition);
+    glColor4fv(LogoColour);
+    glRotatef(float(t / LogoMsPerDegree), 1, 0, 0);
+    DrawGameText(LogoText);
+
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glLoadIdentity();
+    ScrollIntro(Game, Lag);
+
+    glTranslatef(0, 0, -IntroDepth);
+    glRotatef(IntroLean, 1, 0, 0);
+    glTranslatef(0, Game.IntroScroll - IntroStartDrop, 0);
+    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    for (int i = 0; i < int(Game.IntroLines.size()); ++i) {
+        // Opacities above 1 act as 1.
+        glColor4f(IntroColour[0], IntroColour[1], IntroColour[2],
+                  IntroLineAlpha(i, Game.IntroScroll));
+        glPushMatrix();
+        const std::string text = TypedIntroLine(Game.IntroLines[size_t(i)], i, Game.IntroScroll);
+        // Measured in the form's font (Arial, 27 pixels), not the font texture's.
+        const int w = FormCanvas.TextWidth(text);
+        glTranslatef(float(-w) / IntroPixelsPerUnit, float(-i - 2), 0);
+        DrawGameText(text);
+        glPopMatrix();
+    }
+    EndIntroAfterText(Game);
+
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void DrawStats(const TGameState& Game) {
+    const double t = Ticks();
+    PlaceBackdrop(t);
+    const double a = t / StatsLightMsPerDegree * Pi / 180; // radians
+    const GLfloat light[4] = {GLfloat(StatsLightRadius * std::cos(a)), StatsLightHeight,
+                              GLfloat(StatsLightRadius * std::sin(a)), 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    glCallList(Game.BaseList);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glLoadIdentity();
+    Translate(StatsPosition);
+    glColor3f(1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    for (int i = 0; i < HighScoreCount; ++i) {
+        glPushMatrix();
+        StatsRowColour(i);
+        glTranslatef(StatsRowIndent, float(-i - 2), 0);
+        if (i == Game.EditIndex)
+            glColor4f(EditedRowColour[0], EditedRowColour[1], EditedRowColour[2],
+                      float(EditedPulseBase +
+                            EditedPulseSwing * std::sin(t * Pi / EditedPulseHalfPeriodMs)));
+        DrawGameText(HighScoreRowText(Game, i));
+        glPopMatrix();
+    }
+
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// A black quad over the whole view, FadeAlpha opaque.
+void DrawFadeOverlay(const TGameState& Game) {
+    glLoadIdentity();
+    glTranslatef(0, 0, -1);
+    glColor4f(0, 0, 0, Game.FadeAlpha);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glCallList(Game.QuadList); // spans -1 to 1 in x and y: covers the view at z = -1
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}

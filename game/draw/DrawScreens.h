@@ -1,0 +1,19 @@
+// DrawScreens.h -- the drawing of each screen from the game's state: play (DrawScene.cpp),
+// menu, intro and high-score table (DrawScreens.cpp), and the fade overlay over any of
+// them. Each runs once a frame between ClearScreen and SwapScreen with the view's
+// context current and the model-view matrix at identity. Drawing reads the state; only
+// the intro's scroll (a drawing-time animation of the intro screen) moves it on.
+#pragma once
+#include "engine/Ombrix.h"
+#include "game/rules/GameState.h"
+#include "platform/sdl/Canvas.h"
+
+// The play screen; View draws the sky (the objects added to it at loading).
+void DrawScene(const TGameState& Game, TOmbrix& View);
+void DrawMenu(const TGameState& Game);
+// Scrolls the intro by Lag milliseconds and ends it after the text. The lines are
+// centred by their width in FormCanvas's font (the form's, not the font texture's).
+void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas);
+void DrawStats(const TGameState& Game);
+// While a fade runs: the black overlay, FadeAlpha opaque.
+void DrawFadeOverlay(const TGameState& Game);

@@ -1,0 +1,79 @@
+// ScreenTexts.cpp -- the menu, intro and high-score texts.
+#include "game/draw/ScreenTexts.h"
+
+#include <cmath>
+
+#include "game/rules/HighScores.h"
+#include "game/rules/Settings.h"
+
+const char* const MenuItems[MenuItemCount] = {
+    "         Aloita peli", "K\xE4\xE4nteinen hiiriohjaus", " Resoluutio", "          Tilastot",
+    "           Lopeta",
+};
+const char* const MenuHeader = "Valikko";
+const char* const CreditText = "Tekij\xE4: Vrandel";
+const char* const LogoText = "Ombrix";
+
+namespace {
+
+constexpr const char* ResolutionSeparator = ": ";
+constexpr const char* EditedNameSeparator = "_  "; // the underscore stands for the cursor
+constexpr const char* NameSeparator = "   ";
+// Name and separator together are a short string of this many characters; a name of
+// at most 16 never reaches it.
+constexpr size_t NameFieldLength = 19;
+
+// An intro line starts typing when the scroll is this many lines past it; its opacity
+// is (Index - IntroScroll + 15) / 10.
+constexpr double IntroTypeDelay = 2;
+constexpr float IntroFadeLines = 15;
+constexpr float IntroFadeSpan = 10;
+
+} // namespace
+
+std::string MenuEntryText(const TGameState& Game, int Index) {
+    std::string text = MenuItems[Index];
+    if (Index == miResolution)
+        text +=
+            std::string(ResolutionSeparator) + ResolutionNames[CheckedResolution(Game.Resolution)];
+    return text;
+}
+
+std::string TypedIntroLine(const std::string& Line, int Index, float IntroScroll) {
+    if (!(Index > double(IntroScroll) - (IntroTypeDelay + 1))) return Line;
+    // nearbyint rounds halves to even under the default rounding mode.
+    const double k =
+        std::nearbyint(double(Line.size()) * (double(IntroScroll) - IntroTypeDelay - Index));
+    if (!(k > 0)) return std::string();
+    if (k >= double(Line.size())) return Line;
+    return Line.substr(0, size_t(k));
+}
+
+float IntroLineAlpha(int Index, float IntroScroll) {
+    return (float(Index) - IntroScroll + IntroFadeLines) / IntroFadeSpan;
+}
+
+std::string HighScoreRowText(const TGameState& Game, int Index) {
+    const THighScore& entry = Game.HighScores[Index];
+    std::string text =
+        NameOf(entry) + (Index == Game.EditIndex ? EditedNameSeparator : NameSeparator);
+    if (text.size() > NameFieldLength) text.resize(NameFieldLength);
+    return text + std::to_string(entry.Score);
+}
+
+std::string ScoreText(uint32_t Score) {
+    return "Score: " + std::to_string(Score);
+}
+
+namespace {
+constexpr double IntroLinesPerMs = 0.001;
+constexpr float IntroEndScroll = 37;
+} // namespace
+
+void ScrollIntro(TGameState& Game, float Lag) {
+    Game.IntroScroll = float(double(Game.IntroScroll) + IntroLinesPerMs * double(Lag));
+}
+
+void EndIntroAfterText(TGameState& Game) {
+    if (Game.IntroScroll > IntroEndScroll && !Game.FadeOut) Game.FadeOut = true;
+}

@@ -1,0 +1,41 @@
+// ScreenTexts.h -- the texts the menu, intro and high-score screens show, worked out
+// from the game's state without GL, so the drawing code only places and colours them.
+// Every string is single-byte Windows-1252 ("\xE4" is ä).
+#pragma once
+#include <string>
+
+#include "game/rules/GameState.h"
+#include "game/rules/ScreenFlow.h"
+
+// The menu entries by MenuIndex; their leading spaces centre them roughly under the
+// header, since the text itself is drawn from its left end.
+extern const char* const MenuItems[MenuItemCount];
+extern const char* const MenuHeader; // "Valikko"
+extern const char* const CreditText; // "Tekijä: Vrandel"
+extern const char* const LogoText;   // "Ombrix"
+
+// Entry Index of the menu; the resolution entry carries ": " and the selected mode's
+// name (a value outside 0 to 3 from the settings file reads as the largest mode).
+std::string MenuEntryText(const TGameState& Game, int Index);
+
+// Line Index of the intro as it shows at IntroScroll: empty until the scroll reaches
+// Index + 2, then typing itself out over one line's time, whole from Index + 3 on.
+// The cut rounds halves to the even count, as the rest of the program's rounding does.
+std::string TypedIntroLine(const std::string& Line, int Index, float IntroScroll);
+
+// Opacity of intro line Index: 1 or more (fully opaque) until IntroScroll = Index + 5,
+// falling to 0 at Index + 15.
+float IntroLineAlpha(int Index, float IntroScroll);
+
+// Row Index of the high-score table: the name, "_  " after the name being typed or
+// "   " after any other, then the score in decimal.
+std::string HighScoreRowText(const TGameState& Game, int Index);
+
+// The play screen's score line, "Score: " and the points.
+std::string ScoreText(uint32_t Score);
+
+// The intro scrolls one line a second (Lag in milliseconds).
+void ScrollIntro(TGameState& Game, float Lag);
+// Once the scroll has passed the end of the text (37 lines, about 36 seconds after
+// the start), the intro fades out to the menu: on the first frame above 37, once.
+void EndIntroAfterText(TGameState& Game);

@@ -1,0 +1,49 @@
+// Building.cpp -- spawn points from the building's markers, and the base scan.
+#include "game/rules/Building.h"
+
+#include "world/FaceIndex.h"
+#include "world/T3DWorld.h"
+
+namespace {
+
+// The building is drawn and scanned at 20 times its file size; its markers with it.
+constexpr double BuildingScale = 20;
+constexpr float NoBuildingDistance = 100; // the scan's answer when nothing is nearer
+
+} // namespace
+
+void TakeSpawnPoints(TGameState& Game) {
+    Game.SpawnPointCount = 0;
+    if (!Game.BaseWorld) return;
+    TWorld3D& world = *Game.BaseWorld;
+    const int n = world.FObjectCount; // read once: deleting shortens the list
+    for (int i = n - 1; i >= 1; --i) {
+        const T3DObject& marker = world.FObjects[size_t(i)];
+        if (Game.SpawnPointCount < SpawnPointSlots) {
+            Game.SpawnPointCount += 1;
+            Game.SpawnPoints[Game.SpawnPointCount - 1] = {
+                float(marker.FX / double(ModelUnitsPerWorldUnit) * BuildingScale),
+                float(marker.FY / double(ModelUnitsPerWorldUnit) * BuildingScale),
+                float(marker.FZ / double(ModelUnitsPerWorldUnit) * BuildingScale)};
+        }
+        world.DeleteObject(uint16_t(i));
+    }
+}
+
+float BaseScan(TGameState& Game, const TVector3& P) {
+    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return NoBuildingDistance;
+    const T3DObject& building = Game.BaseWorld->FObjects[0];
+    // The index gives the very answer of the scan over every face, sooner. One built
+    // over another object (the building was replaced since) is not asked.
+    const TNearestFace nearest = Game.BaseIndex && &Game.BaseIndex->Object() == &building
+                                     ? Game.BaseIndex->Nearest(P)
+                                     : ScanNearestFace(building, P);
+    if (nearest.Found()) Game.NearestPoint = nearest.Point;
+    return nearest.Distance;
+}
+
+void IndexBaseWorld(TGameState& Game) {
+    Game.BaseIndex.reset();
+    if (Game.BaseWorld && !Game.BaseWorld->FObjects.empty())
+        Game.BaseIndex = std::make_unique<TFaceIndex>(Game.BaseWorld->FObjects[0]);
+}

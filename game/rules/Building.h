@@ -1,0 +1,28 @@
+// Building.h -- the base building as the play simulation sees it: the flies' spawn
+// points taken from its marker objects, and the scan for its nearest point.
+//
+// The building model (BaseWorld) is in model units, 100 per world unit; object 0 is its
+// mesh, and after loading every further object is a marker.
+#pragma once
+#include "game/rules/GameState.h"
+
+// Model files are in 1/100 world unit.
+constexpr float ModelUnitsPerWorldUnit = 100;
+
+// Turns every object after the first into a spawn point, last object first, at its
+// position scaled like the building (x 20 / 100), and deletes it, so only the mesh
+// remains. The table has 16 slots: markers beyond them are deleted without a point.
+void TakeSpawnPoints(TGameState& Game);
+
+// Distance in world units from P to the nearest point of the building (object 0 of
+// BaseWorld), at most 100; that point, in model units, goes to NearestPoint when one is
+// nearer than 100. The first face in list order wins a tie. Faces with fewer than three
+// corners have no triangle and are passed over; without a building nothing is found.
+// It asks the collision index when one is built over the building (IndexBaseWorld),
+// which gives the same answer bit for bit, and visits every face otherwise.
+float BaseScan(TGameState& Game, const TVector3& P);
+
+// Builds the collision index over the building's faces for BaseScan: once the building
+// is loaded, scaled, its markers taken and its faces sorted (compiling its display list
+// sorts them), and again whenever they change. Without a building there is no index.
+void IndexBaseWorld(TGameState& Game);

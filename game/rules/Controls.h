@@ -1,0 +1,32 @@
+// Controls.h -- the game's controls: the key-down handler (menu, intro, high-score
+// screen, leaving a game, typing a name) and the mouse rules (turning, firing, rolling,
+// wrapping the pointer). The form binds the keys of the polled states (KeyBindings.h).
+#pragma once
+#include <cstdint>
+
+#include "game/rules/GameState.h"
+#include "platform/core/Keys.h"
+
+// The main window's key-down event. Only the Shift key of Shift is consulted.
+void FormKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
+
+// Margins of the pointer wrap, in pixels from each edge of the view.
+struct TWrapMargins {
+    int X = 20;
+    int Y = 20;
+};
+constexpr TWrapMargins FormWrapMargins = {20, 20};   // the form's mouse-move (full screen)
+constexpr TWrapMargins OmbrixWrapMargins = {20, 50}; // the component's (windowed)
+
+// Mouse movement to (X, Y) over a view of Width x Height: turns the craft by the
+// movement since the last event, then wraps the pointer at the margins. Returns true
+// when X or Y was wrapped; the caller then places the pointer there (SetCursorPos).
+bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
+                   const TWrapMargins& Margins);
+
+// Any mouse button fires while it is held.
+void MouseButtonDown(TGameState& Game);
+void MouseButtonUp(TGameState& Game);
+
+// The wheel rolls the craft: one notch of 120 adds 0.06 radians per tick.
+void MouseWheelRule(TGameState& Game, int WheelDelta);

@@ -1,0 +1,15 @@
+// GameState.cpp -- construction and reset of the game's state.
+#include "game/rules/GameState.h"
+
+#include "platform/core/IniFile.h"
+#include "world/FaceIndex.h"
+#include "world/T3DWorld.h"
+
+TGameState::TGameState() = default;
+TGameState::~TGameState() = default;
+TGameState::TGameState(TGameState&&) noexcept = default;
+TGameState& TGameState::operator=(TGameState&&) noexcept = default;
+
+void TGameState::Reset() {
+    *this = TGameState();
+}

@@ -1,0 +1,122 @@
+// HighScores.cpp -- the high-score table: default table, "score.dat" image, entering a
+// score and editing a name.
+#include "game/rules/HighScores.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+
+const char* const DefaultEntryName = "Pelaaja";
+
+namespace {
+
+// Layout of one record in the file.
+constexpr int NameOffset = 0;
+constexpr int SpareOffset = 17;
+constexpr int ScoreOffset = 20;
+
+constexpr uint32_t DefaultTopScore = 4000;
+constexpr uint32_t DefaultScoreStep = 400;
+
+} // namespace
+
+void DefaultHighScores(THighScore (&Table)[HighScoreCount]) {
+    for (int i = 0; i < HighScoreCount; ++i) {
+        Table[i] = THighScore();
+        SetName(Table[i], "Bot");
+        Table[i].Score = DefaultTopScore - DefaultScoreStep * uint32_t(i);
+    }
+}
+
+std::vector<uint8_t> HighScoresToBytes(const THighScore (&Table)[HighScoreCount]) {
+    std::vector<uint8_t> bytes(HighScoreFileSize);
+    for (int i = 0; i < HighScoreCount; ++i) {
+        uint8_t* record = bytes.data() + i * HighScoreRecordSize;
+        std::memcpy(record + NameOffset, Table[i].Name, sizeof Table[i].Name);
+        std::memcpy(record + SpareOffset, Table[i].Spare, sizeof Table[i].Spare);
+        for (int b = 0; b < 4; ++b)
+            record[ScoreOffset + b] = uint8_t(Table[i].Score >> (8 * b));
+    }
+    return bytes;
+}
+
+bool HighScoresFromBytes(const std::vector<uint8_t>& Bytes, THighScore (&Table)[HighScoreCount]) {
+    if (Bytes.size() < size_t(HighScoreFileSize)) return false;
+    for (int i = 0; i < HighScoreCount; ++i) {
+        const uint8_t* record = Bytes.data() + i * HighScoreRecordSize;
+        std::memcpy(Table[i].Name, record + NameOffset, sizeof Table[i].Name);
+        std::memcpy(Table[i].Spare, record + SpareOffset, sizeof Table[i].Spare);
+        uint32_t score = 0;
+        for (int b = 0; b < 4; ++b)
+            score |= uint32_t(record[ScoreOffset + b]) << (8 * b);
+        Table[i].Score = score;
+    }
+    return true;
+}
+
+THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount]) {
+    if (!FileExists(Path)) {
+        DefaultHighScores(Table);
+        return THighScoreLoad::Missing;
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(Path);
+    } catch (const EFileError&) {
+        bytes.clear(); // unreadable: treated like a short file below
+    }
+    if (HighScoresFromBytes(bytes, Table)) return THighScoreLoad::Loaded;
+    // A damaged table is the player's only copy: move it aside so that the save at
+    // exit does not overwrite it, and play on with the default table.
+    DefaultHighScores(Table);
+    const std::string aside = Path + ".bad";
+    return std::rename(Path.c_str(), aside.c_str()) == 0 ? THighScoreLoad::KeptAside
+                                                         : THighScoreLoad::CouldNotMove;
+}
+
+void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]) {
+    WriteFileAtomic(Path, HighScoresToBytes(Table));
+}
+
+void EnterScore(TGameState& Game, uint32_t S) {
+    // The loop runs to the top without stopping: the new score climbs past every entry
+    // it beats while each of those moves down one row.
+    for (int i = HighScoreCount - 1; i >= 0; --i) {
+        if (S > Game.HighScores[i].Score) {
+            if (i < HighScoreCount - 1) Game.HighScores[i + 1] = Game.HighScores[i];
+            SetName(Game.HighScores[i], DefaultEntryName);
+            Game.HighScores[i].Score = S;
+            Game.EditIndex = i;
+        }
+    }
+}
+
+int NameLength(const THighScore& Entry) {
+    return std::min<int>(Entry.Name[0], MaxNameLength);
+}
+
+std::string NameOf(const THighScore& Entry) {
+    return std::string(reinterpret_cast<const char*>(Entry.Name + 1), size_t(NameLength(Entry)));
+}
+
+void SetName(THighScore& Entry, const std::string& Name) {
+    const size_t length = std::min(Name.size(), size_t(MaxNameLength));
+    Entry.Name[0] = uint8_t(length);
+    std::memcpy(Entry.Name + 1, Name.data(), length);
+}
+
+bool AppendNameChar(THighScore& Entry, uint8_t C) {
+    const int length = NameLength(Entry);
+    if (length >= MaxNameLength) return false;
+    Entry.Name[1 + length] = C;
+    Entry.Name[0] = uint8_t(length + 1);
+    return true;
+}
+
+void DropNameChar(THighScore& Entry) {
+    const int length = NameLength(Entry);
+    if (length > 0) Entry.Name[0] = uint8_t(length - 1);
+}

@@ -1,0 +1,50 @@
+// HighScores.h -- the ten-entry high-score table: the default table, "score.dat" as the
+// exact 240-byte image of the table, entering a finished game's score, and the name
+// editing that the high-score screen's keys do.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/rules/GameState.h"
+
+constexpr int HighScoreRecordSize = 24;
+constexpr int HighScoreFileSize = HighScoreCount * HighScoreRecordSize; // 240 bytes
+
+// The name a new entry carries until the player types over it.
+extern const char* const DefaultEntryName;
+
+// Ten "Bot" entries scoring 4000 down to 400; every other byte 0.
+void DefaultHighScores(THighScore (&Table)[HighScoreCount]);
+
+// The file image, little-endian: per record the length byte, 16 name bytes, 3 spare
+// bytes, then the score. Bytes are written back exactly as held.
+std::vector<uint8_t> HighScoresToBytes(const THighScore (&Table)[HighScoreCount]);
+// Reads the first 240 bytes; false (table untouched) when there are fewer.
+bool HighScoresFromBytes(const std::vector<uint8_t>& Bytes, THighScore (&Table)[HighScoreCount]);
+
+enum class THighScoreLoad {
+    Loaded,       // read from the file
+    Missing,      // no file: the default table
+    KeptAside,    // too short or unreadable: default table, the file renamed to Path + ".bad"
+    CouldNotMove, // too short or unreadable, and it could not be renamed either
+};
+// Fills Table from Path, or with the default table when the file is missing or bad.
+THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount]);
+// Replaces Path atomically (temporary file, then rename). EFileError naming the file.
+void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]);
+
+// Enters a finished game's score: every entry it beats moves one row down, the new
+// entry takes the highest row it beats with DefaultEntryName, and EditIndex points at
+// it. A score equal to an entry goes below it; one that beats nothing changes nothing.
+void EnterScore(TGameState& Game, uint32_t S);
+
+// The name as text. A length byte above 16 (a damaged file) reads as 16.
+int NameLength(const THighScore& Entry);
+std::string NameOf(const THighScore& Entry);
+// Sets the length and the characters (at most 16); the bytes after them stay.
+void SetName(THighScore& Entry, const std::string& Name);
+// Adds one character if the name is shorter than 16; false when it is full.
+bool AppendNameChar(THighScore& Entry, uint8_t C);
+// Drops the last character if there is one (its byte stays behind the new length).
+void DropNameChar(THighScore& Entry);

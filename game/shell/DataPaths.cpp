@@ -1,0 +1,68 @@
+// DataPaths.cpp -- choosing the data and save folders.
+#include "game/shell/DataPaths.h"
+
+#include <filesystem>
+
+#include "platform/core/Files.h"
+#include "platform/sdl/Input.h"
+#include "platform/sdl/UserFolders.h"
+#include "util/MathUtil.h"
+#include "world/T3DWorld.h"
+
+// The build gives the data folder of an install relative to the binary's folder.
+#ifndef KELVARO_INSTALLED_DATA
+#define KELVARO_INSTALLED_DATA "../share/kelvaro"
+#endif
+
+const char* const ControllerMappingsFileName = "gamecontrollerdb.txt";
+
+namespace {
+
+std::string WithSlash(std::string Folder) {
+    if (!Folder.empty() && Folder.back() != '/') Folder += '/';
+    return Folder;
+}
+
+// "/opt/kelvaro/bin/" + "../share/kelvaro" is "/opt/kelvaro/share/kelvaro/": tidy, so
+// messages name the folder plainly. The program's folder has no symbolic links left
+// in it (it comes from the running binary's real path), so ".." may be taken lexically.
+std::string InstalledDataFolder(const std::string& ExeDir, const std::string& InstalledData) {
+    const std::filesystem::path data = InstalledData;
+    const std::filesystem::path full = data.is_absolute() ? data : ExeDir / data;
+    return WithSlash(full.lexically_normal().string());
+}
+
+} // namespace
+
+bool HoldsGameData(const std::string& Folder) {
+    return FileExists(Folder + "intro.txt") || DirectoryExists(Folder + "objects") ||
+           DirectoryExists(Folder + "textures");
+}
+
+TGamePaths ResolveGamePaths(const std::string& ExeDir, const std::string& InstalledData,
+                            const std::function<bool(const std::string&)>& Writable,
+                            const std::function<std::string()>& UserDataFolder) {
+    TGamePaths paths;
+    const std::string installed = InstalledDataFolder(ExeDir, InstalledData);
+    // Neither holding the data: the program's folder, where the game then reports each
+    // missing file by name.
+    const bool isInstall = !HoldsGameData(ExeDir) && HoldsGameData(installed);
+    paths.DataDir = isInstall ? installed : ExeDir;
+    // An installed program's folder is the system's (bin/), never the place for a
+    // player's files, even where this user may write there.
+    paths.SaveDir = ExeDir;
+    if (isInstall || !Writable(ExeDir)) {
+        const std::string user = UserDataFolder();
+        if (!user.empty()) paths.SaveDir = WithSlash(user);
+    }
+    return paths;
+}
+
+TGamePaths GamePaths() {
+    return ResolveGamePaths(ExeFolder(), KELVARO_INSTALLED_DATA, FolderWritable, UserDataFolder);
+}
+
+void UseDataFolder(const std::string& DataDir) {
+    TextureFolder = DataDir + NativePath("textures\\");
+    LoadGameControllerMappings(DataDir + ControllerMappingsFileName);
+}

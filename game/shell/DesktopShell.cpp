@@ -1,0 +1,111 @@
+// DesktopShell.cpp -- the main form's desktop conveniences: display switch, screenshot,
+// frame rate, game pad, focus pause.
+#include "game/shell/DesktopShell.h"
+
+#include "game/draw/FpsOverlay.h"
+#include "game/shell/MainForm.h"
+#include "game/shell/Screenshot.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MessageBox.h"
+#include "platform/sdl/UserFolders.h"
+
+namespace {
+
+// What the view's OnInitialize puts back to the start (the intro, fading in from black):
+// kept over a switch, so the player stays where they were.
+struct TScreenKept {
+    TGameScreen GameScreen;
+    bool FadeIn, FadeOut;
+    float FadeAlpha;
+};
+
+// The GL names die with the view. Zero asks the loaders for new names in the next
+// view; an old name given back there could be one the new view has handed out already.
+void ForgetViewNames(TGameState& Game) {
+    Game.BaseList = 0;
+    Game.QuadList = 0;
+    for (uint32_t& list : Game.FlyLists)
+        list = 0;
+    Game.FontTexture = 0;
+    Game.LaserTexture = 0;
+    Game.SmokeTexture = 0;
+    Game.Player.CraftList = 0;
+}
+
+} // namespace
+
+TDesktopShell::TDesktopShell(TMainForm& Form) : FForm(Form), FFocusPause(Form.Game) {
+    // The view keeps its 4:3 picture (Stretch) and its viewport follows the window.
+    FForm.SetResizable(true);
+}
+
+TDesktopShell::~TDesktopShell() = default;
+
+bool TDesktopShell::KeyDown(uint16_t Key, TShiftState Shift) {
+    const bool alt = (Shift & ssAlt) != 0;
+    if ((Key == VK_RETURN && alt) || Key == VK_F11) {
+        // Holding the keys must not flip the display back and forth.
+        if (!FForm.KeyRepeat()) SwitchFullScreen();
+        return true;
+    }
+    if (Key == VK_F12) {
+        if (!FForm.KeyRepeat()) FScreenshotPending = true;
+        return true;
+    }
+    if (Key == VK_F3) {
+        if (!FForm.KeyRepeat()) ShowFramesPerSecond = !ShowFramesPerSecond;
+        return true;
+    }
+    return false;
+}
+
+void TDesktopShell::AfterPoll() {
+    const TDXInput& input = *FForm.DXInput;
+    TurnByPointer(FForm.Game, input.LookX, input.LookY);
+    // Pressed while playing, the buttons only arm: Back must not end a game.
+    for (uint16_t key : FPadMenuKeys.Pressed(input.PadStart, input.PadBack))
+        if (IsMenuScreen(FForm.Game)) FForm.FormKeyDown(&FForm, key, 0);
+}
+
+void TDesktopShell::BeforeSwap() {
+    if (!FForm.Ombrix->Initialized()) return;
+    if (ShowFramesPerSecond)
+        DrawFramesPerSecond(FForm.Game.FontTexture, FForm.GLTimer->FramesPerSecond());
+    if (FScreenshotPending) TakeScreenshot();
+}
+
+void TDesktopShell::TakeScreenshot() {
+    FScreenshotPending = false;
+    try {
+        FLastScreenshot =
+            SaveScreenshot(UserPicturesFolder(), FForm.DrawableWidth(), FForm.DrawableHeight());
+    } catch (const std::exception& e) {
+        // The game goes on; the player learns where it failed.
+        ShowMessage(e.what());
+    }
+}
+
+void TDesktopShell::SwitchFullScreen() {
+    TGameState& game = FForm.Game;
+    const uint32_t started = GetTickCount();
+    const TScreenKept kept = {game.GameScreen, game.FadeIn, game.FadeOut, game.FadeAlpha};
+    const bool fullScreen = !FForm.Ombrix->FullScreen();
+    if (FForm.Ombrix->Initialized()) ForgetViewNames(game);
+    FForm.Ombrix->SetFullScreen(fullScreen);
+    game.GameScreen = kept.GameScreen;
+    game.FadeIn = kept.FadeIn;
+    game.FadeOut = kept.FadeOut;
+    game.FadeAlpha = kept.FadeAlpha;
+    game.FullScreen = fullScreen;
+    // Full screen hid the pointer over the form; a window shows it again when the
+    // player lets it go (Ctrl+G) to reach other windows.
+    if (!fullScreen) FForm.SetCursor(TCursor::crDefault);
+    // Loading is not play time, and the first frame after it must not move by it.
+    game.EndTime += GetTickCount() - started;
+    if (Application() && Application()->Active()) FForm.GLTimer->Start();
+}
+
+void TDesktopShell::ApplyViewOption(TViewOption Option) {
+    if (Option != TViewOption::FromSettings)
+        FForm.Ombrix->SetFullScreen(Option == TViewOption::FullScreen);
+}

@@ -1,0 +1,59 @@
+// DesktopShell.h -- what a desktop player expects around the game, owned by the main
+// form: Alt+Enter and F11 switch between a window and full screen without losing the
+// game in progress, F12 saves a screenshot, F3 shows the frame rate, a game pad's
+// right stick and Start and Back buttons are taken in, the clock stops while another
+// program is in front, and the window can be resized.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/shell/FocusPause.h"
+#include "game/shell/PadControls.h"
+#include "platform/core/Keys.h"
+
+class TMainForm;
+
+// How the command line chose the view: from "peli.ini", or windowed or full screen for
+// this run only (the setting written back is the file's, or the player's switch).
+enum class TViewOption { FromSettings, Windowed, FullScreen };
+
+class TDesktopShell {
+public:
+    // Makes the form resizable and hooks the application's activation messages.
+    explicit TDesktopShell(TMainForm& Form);
+    ~TDesktopShell();
+    TDesktopShell(const TDesktopShell&) = delete;
+    TDesktopShell& operator=(const TDesktopShell&) = delete;
+
+    // The form's key-down event sees these first: true when the key was one of the
+    // shell's (Alt+Enter, F11, F12, F3), which then does nothing else.
+    bool KeyDown(uint16_t Key, TShiftState Shift);
+    // In the frame, right after the input component's poll: the pad's turning and menu
+    // keys.
+    void AfterPoll();
+    // In the frame, just before it is presented: the frame-rate read-out, then a
+    // screenshot that was asked for.
+    void BeforeSwap();
+
+    // Between a window and full screen at once: the view and everything in it are made
+    // again (OnInitialize reloads), the screen, the fades and the game in progress stay,
+    // and the time the switch took is not play time. The new mode is the setting
+    // written back at exit.
+    void SwitchFullScreen();
+    void ApplyViewOption(TViewOption Option);
+
+    bool ShowFramesPerSecond = false;
+    bool ScreenshotPending() const { return FScreenshotPending; }
+    // The file the last screenshot went to; empty before the first.
+    const std::string& LastScreenshot() const { return FLastScreenshot; }
+
+private:
+    void TakeScreenshot();
+
+    TMainForm& FForm;
+    TFocusPause FFocusPause;
+    TPadMenuKeys FPadMenuKeys;
+    bool FScreenshotPending = false;
+    std::string FLastScreenshot;
+};

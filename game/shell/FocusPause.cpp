@@ -1,0 +1,28 @@
+// FocusPause.cpp -- moving EndTime on by the time the program spent inactive.
+#include "game/shell/FocusPause.h"
+
+#include "platform/core/Clock.h"
+
+TFocusPause::TFocusPause(TGameState& Game) : FGame(Game) {
+    if (TApplication* app = Application())
+        FHookId =
+            app->HookMainWindow([this](TMessage& Message) { return AppMessageHook(Message); });
+}
+
+TFocusPause::~TFocusPause() {
+    if (TApplication* app = Application())
+        if (FHookId) app->UnhookMainWindow(FHookId);
+}
+
+bool TFocusPause::AppMessageHook(TMessage& Message) {
+    if (Message.Msg == AppDeactivateMessage && !FPaused) {
+        FPaused = true;
+        FPausedAt = GetTickCount();
+    } else if (Message.Msg == AppActivateMessage && FPaused) {
+        FPaused = false;
+        // Wrap-safe: the difference of two tick-counter values is taken modulo 2^32.
+        // Outside play EndTime is not read, and NewGame sets it afresh.
+        FGame.EndTime += GetTickCount() - FPausedAt;
+    }
+    return false;
+}

@@ -1,0 +1,256 @@
+// MainForm.cpp -- the main form: components and their stored settings, start-up and
+// shutdown, the frame handler and the event handlers.
+#include "game/shell/MainForm.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <exception>
+
+#include "game/draw/DrawScreens.h"
+#include "game/draw/LoadAssets.h"
+#include "game/rules/Controls.h"
+#include "game/rules/ScreenFlow.h"
+#include "game/rules/Settings.h"
+#include "game/rules/Simulation.h"
+#include "game/shell/DataPaths.h"
+#include "game/shell/KeyBindings.h"
+#include "platform/core/MessageBox.h"
+#include "platform/sdl/Display.h"
+#include "renderkit/GLContext.h"
+#include "util/MathUtil.h"
+#include "world/FaceIndex.h"
+#include "world/T3DWorld.h"
+
+namespace {
+
+// The form as designed: its size before the view takes over, and the font the intro
+// lines are measured with.
+constexpr int DesignWidth = 422;
+constexpr int DesignHeight = 348;
+constexpr int FontPixelHeight = 27;
+
+} // namespace
+
+TMainForm::TMainForm(TComponent* AOwner, TFrameProbe* AProbe) : TForm(AOwner), Probe(AProbe) {
+    Caption = "Kelvaro";
+    SetClientSize(DesignWidth, DesignHeight);
+    Font.Name = "Arial";
+    Font.Height = FontPixelHeight;
+    Color = clBtnFace;
+
+    // Components in form order: each hook on the application's window is registered as
+    // its component is made.
+    Ombrix = std::make_unique<TOmbrix>(this); // placed on this form by its owner
+    Ombrix->Align = TAlign::alClient;
+    Ombrix->SetBounds(0, 0, Width(), Height()); // as designed: filling the client area
+    Ombrix->AutoInitialize = true;
+    Ombrix->Bits = DisplayBits;
+    Ombrix->Collisions = false;
+    Ombrix->SetLighting(true);
+    Ombrix->DisplayWidth = 1024;
+    Ombrix->DisplayHeight = 768;
+    Ombrix->SetFullScreen(true);
+    Ombrix->RenderDistance = 4;
+    Ombrix->Stretch = true;
+    Ombrix->UseZBuffer = true;
+    Ombrix->OnInitialize = [this](TObject* Sender) { OmbrixInitialize(Sender); };
+    Ombrix->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                 int Y) { OmbrixMouseDown(Sender, Button, Shift, X, Y); };
+    Ombrix->OnMouseMove = [this](TObject* Sender, float X, float Y, float dX, float dY) {
+        OmbrixMouseMove(Sender, X, Y, dX, dY);
+    };
+    Ombrix->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y) { OmbrixMouseUp(Sender, Button, Shift, X, Y); };
+
+    DXInput = std::make_unique<TDXInput>();
+    SetupKeyBindings(*DXInput);
+
+    GLTimer = std::make_unique<TGLTimer>(this);
+    // Stored settings apply Enabled before OnTimer, so the timer declines to start now
+    // and starts at the application's first activation, after the view's loading.
+    GLTimer->SetEnabled(true);
+    GLTimer->OnTimer = [this](TObject* Sender, float Lag) { GLTimerTimer(Sender, Lag); };
+    Shell = std::make_unique<TDesktopShell>(*this);
+
+    OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+    OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
+    OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+        FormMouseMove(Sender, Shift, X, Y);
+    };
+    OnMouseWheel = [this](TObject* Sender, TShiftState Shift, int WheelDelta, int MouseX,
+                          int MouseY, bool& Handled) {
+        FormMouseWheel(Sender, Shift, WheelDelta, MouseX, MouseY, Handled);
+    };
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnCreate(this);
+}
+
+// Components go in reverse order: the timer's idle handler first, the view (and with it
+// the desktop display mode) last.
+TMainForm::~TMainForm() {
+    Shell.reset();
+    GLTimer.reset();
+    DXInput.reset();
+    Ombrix.reset();
+}
+
+void TMainForm::FormCreate(TObject*) {
+    const TGamePaths paths = GamePaths();
+    if (!Probe || !Probe->LoadStartState(Game, paths.DataDir))
+        ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
+    UseDataFolder(paths.DataDir);
+    // The view is made later, at the first activation, in this display mode.
+    const TDisplayMode mode = DisplayModeOf(Game.Resolution);
+    Ombrix->DisplayWidth = uint16_t(mode.Width);
+    Ombrix->DisplayHeight = uint16_t(mode.Height);
+    Ombrix->SetFullScreen(Game.FullScreen);
+}
+
+void TMainForm::FormClose(TObject*, TCloseAction&) {
+    if (!Probe || Probe->SaveOnClose()) WriteGameFiles(Game);
+    Game.BaseIndex.reset();
+    Game.BaseWorld.reset();
+    Game.IntroLines.clear();
+}
+
+void TMainForm::OmbrixInitialize(TObject*) {
+    Ombrix->CameraZ = 0;
+    EnterIntro(Game);
+    LoadAssets();
+}
+
+void TMainForm::GLTimerTimer(TObject*, float Lag) {
+    DXInput->Update();
+    if (Probe) Probe->AfterPoll(*DXInput);
+    Shell->AfterPoll();
+    Ombrix->ClearScreen();
+    const bool view = Ombrix->Initialized();
+    if (view) glLoadIdentity();
+    FadeStep(Game, *this);
+    switch (Game.GameScreen) {
+    case gsPlay:
+        GameLoop(Lag);
+        DrawScene();
+        break;
+    case gsMenu:
+        DrawMenu();
+        break;
+    case gsIntro:
+        DrawIntro(Lag);
+        break;
+    case gsStats:
+        DrawStats();
+        break;
+    }
+    if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
+    if (view && OnFrameDrawn) OnFrameDrawn();
+    Shell->BeforeSwap();
+    Ombrix->SwapScreen();
+}
+
+// Nothing can be played with a part of the assets missing, and frames would not start
+// after a failed loading either: the message names the file (and line), and the program
+// ends as the menu's last entry ends it (settings saved).
+void TMainForm::LoadAssets() {
+    try {
+        LoadAssetFiles(Game, *Ombrix);
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+        Close();
+    }
+}
+
+void TMainForm::DrawScene() {
+    ::DrawScene(Game, *Ombrix);
+}
+
+void TMainForm::DrawMenu() {
+    ::DrawMenu(Game);
+}
+
+void TMainForm::DrawIntro(float Lag) {
+    ::DrawIntro(Game, Lag, Canvas());
+}
+
+void TMainForm::DrawStats() {
+    ::DrawStats(Game);
+}
+
+void TMainForm::GameLoop(float Lag) {
+    if (Probe) Probe->SimulationBegins();
+    ::GameLoop(Game, DXInput->States, Lag);
+    if (Probe) Probe->SimulationEnds();
+}
+
+void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
+    // The shell's keys (display switch, screenshot, frame rate) are the desktop's, not
+    // the game's: demos neither record nor replay them.
+    if (Shell->KeyDown(Key, Shift)) return;
+    InputEvent(KeyDownEvent(Key, Shift));
+}
+
+// This one runs in full screen, where the hidden view keeps its windowed size while the
+// form covers the display mode: the pointer wraps at the edges of the form, the screen.
+void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
+    InputEvent(PointerMoveEvent(TPointerSource::Form, X, Y, Width(), Height()));
+}
+
+void TMainForm::OmbrixMouseMove(TObject*, float X, float Y, float, float) {
+    InputEvent(PointerMoveEvent(TPointerSource::View, int32_t(std::lrint(X)),
+                                int32_t(std::lrint(Y)), Ombrix->Width(), Ombrix->Height()));
+}
+
+void TMainForm::OmbrixMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+    InputEvent(ButtonEvent(true, Button));
+}
+
+void TMainForm::OmbrixMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
+    InputEvent(ButtonEvent(false, Button));
+}
+
+void TMainForm::FormMouseWheel(TObject*, TShiftState, int WheelDelta, int, int, bool&) {
+    InputEvent(WheelEvent(WheelDelta));
+}
+
+void TMainForm::InputEvent(const TInputEvent& Event) {
+    if (!Probe || Probe->InputEvent(Event)) ApplyInput(Event);
+}
+
+void TMainForm::ApplyInput(const TInputEvent& Event) {
+    switch (Event.Kind) {
+    case TInputKind::KeyDown: {
+        uint16_t key = Event.Key;
+        ::FormKeyDown(Game, key, Event.Shift);
+        break;
+    }
+    case TInputKind::PointerMove: {
+        int x = Event.X, y = Event.Y;
+        const TWrapMargins& margins =
+            Event.Source == TPointerSource::Form ? FormWrapMargins : OmbrixWrapMargins;
+        if (MouseMoveRule(Game, x, y, Event.Width, Event.Height, margins)) SetCursorPos(x, y);
+        break;
+    }
+    case TInputKind::ButtonDown:
+        MouseButtonDown(Game);
+        break;
+    case TInputKind::ButtonUp:
+        MouseButtonUp(Game);
+        break;
+    case TInputKind::Wheel:
+        MouseWheelRule(Game, Event.WheelDelta);
+        break;
+    }
+}
+
+void TMainForm::ChangeDisplayMode(int Width, int Height) {
+    Ombrix->DisplayWidth = uint16_t(Width);
+    Ombrix->DisplayHeight = uint16_t(Height);
+    ChangeGLResolution(this, Width, Height, DisplayBits);
+}
+
+void TMainForm::CloseMainForm() {
+    Close();
+}

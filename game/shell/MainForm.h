@@ -1,0 +1,86 @@
+// MainForm.h -- TMainForm, the game's main window: its three components (the GL view
+// Ombrix, the input component DXInput, the frame timer GLTimer), the game's state, and
+// the event handlers through which everything the game does happens.
+//
+// The handlers are thin: the work is in GL-free units that take the state (Settings,
+// HighScores, ScreenFlow, Simulation, Controls), so tests run it without a window.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/GLTimer.h"
+#include "engine/Ombrix.h"
+#include "game/demo/DemoHost.h"
+#include "game/demo/FrameProbe.h"
+#include "game/rules/GameState.h"
+#include "game/shell/DesktopShell.h"
+#include "platform/sdl/Forms.h"
+#include "platform/sdl/Input.h"
+
+class TMainForm : public TForm, public TGameHost, public TDemoHost {
+public:
+    // Creates the components in form order, applies the form's stored settings, then
+    // runs FormCreate. Ombrix registers its activation hook before GLTimer, so the view
+    // and the loading exist before the first tick. AProbe (a demo recorder or player;
+    // not owned) sees the run from FormCreate on.
+    explicit TMainForm(TComponent* AOwner = nullptr, TFrameProbe* AProbe = nullptr);
+    ~TMainForm() override;
+
+    std::unique_ptr<TOmbrix> Ombrix;
+    std::unique_ptr<TDXInput> DXInput;
+    std::unique_ptr<TGLTimer> GLTimer;
+    // Display switch, screenshots, frame rate, game pad, focus pause.
+    std::unique_ptr<TDesktopShell> Shell;
+
+    TGameState Game;
+    TFrameProbe* const Probe;
+
+    // Form events.
+    void FormCreate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+    void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void FormMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, int MouseX, int MouseY,
+                        bool& Handled);
+    // Component events.
+    void OmbrixInitialize(TObject* Sender);
+    void OmbrixMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void OmbrixMouseMove(TObject* Sender, float X, float Y, float dX, float dY);
+    void OmbrixMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // One frame: input, clear, fade step and screen change, the screen's work, the fade
+    // overlay, present. Lag in milliseconds.
+    void GLTimerTimer(TObject* Sender, float Lag);
+
+    // What the game does with an input event. Every handler above goes through here,
+    // after the probe has seen the event; a replay delivers its recorded events here.
+    void ApplyInput(const TInputEvent& Event) override;
+
+    // One tick of play on the states polled this frame.
+    void GameLoop(float Lag);
+    // The screens' drawing (game/draw/DrawScreens.h) and the loading of what they draw
+    // (game/draw/LoadAssets.h) on this form's view. They need its context current.
+    void LoadAssets();
+    void DrawScene();
+    void DrawMenu();
+    void DrawIntro(float Lag);
+    void DrawStats();
+
+    // Development and tests: runs once a frame after everything is drawn, before the
+    // frame is presented, with the view's context current (frame captures read the
+    // back buffer here).
+    std::function<void()> OnFrameDrawn;
+
+    // TGameHost.
+    void ChangeDisplayMode(int Width, int Height) override;
+    void CloseMainForm() override;
+    // TDemoHost.
+    TGameState& DemoGame() override { return Game; }
+    TGLTimerEvent& FrameHandler() override { return GLTimer->OnTimer; }
+    bool ViewFullScreen() const override { return Ombrix->FullScreen(); }
+    void CloseForm() override { Close(); }
+    bool FormClosed() const override { return Closed(); }
+
+private:
+    void InputEvent(const TInputEvent& Event);
+};

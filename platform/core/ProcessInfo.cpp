@@ -1,0 +1,11 @@
+// ProcessInfo.cpp -- peak resident memory from getrusage.
+#include "platform/core/ProcessInfo.h"
+
+#include <sys/resource.h>
+
+uint64_t PeakResidentKiB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0 || usage.ru_maxrss < 0) return 0;
+    // Linux counts ru_maxrss in KiB.
+    return uint64_t(usage.ru_maxrss);
+}

@@ -1,0 +1,30 @@
+// Display.h -- the Windows display and cursor services the game calls directly:
+// display-mode changes, pointer placement and visibility, window showing.
+#pragma once
+#include <cstdint>
+
+#include "platform/sdl/Forms.h"
+
+struct TDevMode {
+    uint32_t PelsWidth = 0;
+    uint32_t PelsHeight = 0;
+    uint32_t BitsPerPel = 0;
+};
+constexpr uint32_t CDS_FULLSCREEN = 4;
+
+// With a request: full screen on the main form's window in the available mode closest
+// to the request (a 16-bit request on a 24-bit desktop takes the 24-bit mode; with no
+// mode switching, desktop-sized full screen). With null: back to the desktop mode and
+// a normal window. Returns false when nothing could be done; callers may ignore it.
+bool ChangeDisplaySettings(const TDevMode* mode, uint32_t flags);
+bool DisplayModeChanged(); // full screen is in force
+
+// Places the pointer at client position (x, y) of the main form (see Forms.h for the
+// virtual pointer); the next mouse-move message reports that position.
+void SetCursorPos(int x, int y);
+// Raises (true) or lowers the pointer's display count; returns the new count. The
+// pointer shows while the count is >= 0.
+int ShowCursor(bool show);
+
+constexpr int SW_SHOWNORMAL = 1;
+void ShowWindow(TWindowHandle window, int command);

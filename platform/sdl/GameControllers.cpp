@@ -1,0 +1,186 @@
+// GameControllers.cpp -- game pads through SDL's game-controller API (a known layout:
+// left stick, d-pad, A first) and other joysticks raw (axes 0 and 1, hat 0, buttons in
+// order). Devices open as they are plugged in, so a pad connected mid-game works.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/Input.h"
+#include "platform/sdl/PlatformPrivate.h"
+
+namespace {
+struct TDevice {
+    SDL_GameController* Controller = nullptr; // a known pad, or
+    SDL_Joystick* Joystick = nullptr;         // a raw joystick (also the pad's own)
+    SDL_JoystickID Id = -1;
+};
+// In the order they were opened; the first is the one that plays.
+std::vector<TDevice> Devices;
+
+bool IsOpen(SDL_JoystickID id) {
+    return std::any_of(Devices.begin(), Devices.end(),
+                       [id](const TDevice& d) { return d.Id == id; });
+}
+
+void Open(int deviceIndex) {
+    TDevice device;
+    if (SDL_IsGameController(deviceIndex)) {
+        device.Controller = SDL_GameControllerOpen(deviceIndex);
+        device.Joystick =
+            device.Controller ? SDL_GameControllerGetJoystick(device.Controller) : nullptr;
+    } else {
+        device.Joystick = SDL_JoystickOpen(deviceIndex);
+    }
+    if (!device.Joystick) return;
+    device.Id = SDL_JoystickInstanceID(device.Joystick);
+    // A pad announces itself both as a joystick and as a controller.
+    if (IsOpen(device.Id)) {
+        if (device.Controller)
+            SDL_GameControllerClose(device.Controller);
+        else
+            SDL_JoystickClose(device.Joystick);
+        return;
+    }
+    Devices.push_back(device);
+}
+
+void Close(TDevice& device) {
+    if (device.Controller)
+        SDL_GameControllerClose(device.Controller);
+    else if (device.Joystick)
+        SDL_JoystickClose(device.Joystick);
+}
+
+void CloseId(SDL_JoystickID id) {
+    for (auto it = Devices.begin(); it != Devices.end(); ++it)
+        if (it->Id == id) {
+            Close(*it);
+            Devices.erase(it);
+            return;
+        }
+}
+
+// An axis on the component's -range..range scale.
+int Scaled(int16_t raw, int range) {
+    const long v = long(raw) * range / 32767;
+    return int(std::clamp(v, -long(range), long(range)));
+}
+
+void SetDirections(int x, int y, int deadZone, TDXInputStates& states) {
+    if (x < -deadZone) states.set(isLeft);
+    if (x > deadZone) states.set(isRight);
+    if (y < -deadZone) // up is negative on every stick
+        states.set(isUp);
+    if (y > deadZone) states.set(isDown);
+}
+
+// The right stick aims, so it gets a wider dead zone than the flying stick (worn right
+// sticks rest off centre) measured on the stick's distance from centre, and a squared
+// response, fine near the centre and fast at the rim.
+constexpr float LookDeadZone = 0.2f; // of full deflection
+constexpr float AxisFullScale = 32767.0f;
+
+void ReadLook(SDL_GameController* pad, TPadExtras& extras) {
+    const float x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX) / AxisFullScale;
+    const float y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY) / AxisFullScale;
+    const float distance = std::min(std::hypot(x, y), 1.0f);
+    if (distance <= LookDeadZone) return;
+    const float beyond = (distance - LookDeadZone) / (1 - LookDeadZone);
+    const float scale = beyond * beyond / distance;
+    extras.LookX = std::clamp(x * scale, -1.0f, 1.0f);
+    extras.LookY = std::clamp(y * scale, -1.0f, 1.0f);
+}
+
+void ReadController(SDL_GameController* pad, int range, int deadZone, TDXInputStates& states,
+                    TPadExtras& extras) {
+    ReadLook(pad, extras);
+    extras.Start = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
+    extras.Back = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_BACK);
+    SetDirections(Scaled(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), range),
+                  Scaled(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), range),
+                  deadZone, states);
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) states.set(isUp);
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) states.set(isDown);
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) states.set(isLeft);
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) states.set(isRight);
+    // A fires (button 1); the other buttons follow in SDL's order, the d-pad left out.
+    int state = isButton1;
+    for (int b = SDL_CONTROLLER_BUTTON_A; b < SDL_CONTROLLER_BUTTON_MAX && state < isStateCount;
+         ++b) {
+        if (b >= SDL_CONTROLLER_BUTTON_DPAD_UP && b <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) continue;
+        if (SDL_GameControllerGetButton(pad, SDL_GameControllerButton(b)))
+            states.set(size_t(state));
+        ++state;
+    }
+}
+
+void ReadJoystick(SDL_Joystick* stick, int range, int deadZone, TDXInputStates& states) {
+    if (SDL_JoystickNumAxes(stick) >= 2)
+        SetDirections(Scaled(SDL_JoystickGetAxis(stick, 0), range),
+                      Scaled(SDL_JoystickGetAxis(stick, 1), range), deadZone, states);
+    if (SDL_JoystickNumHats(stick) >= 1) {
+        const uint8_t hat = SDL_JoystickGetHat(stick, 0);
+        if (hat & SDL_HAT_UP) states.set(isUp);
+        if (hat & SDL_HAT_DOWN) states.set(isDown);
+        if (hat & SDL_HAT_LEFT) states.set(isLeft);
+        if (hat & SDL_HAT_RIGHT) states.set(isRight);
+    }
+    const int buttons = std::min(SDL_JoystickNumButtons(stick), int(isStateCount - isButton1));
+    for (int b = 0; b < buttons; ++b)
+        if (SDL_JoystickGetButton(stick, b)) states.set(size_t(isButton1 + b));
+}
+} // namespace
+
+void HandleControllerEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_JOYDEVICEADDED:
+        Open(event.cdevice.which); // a device index here
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_JOYDEVICEREMOVED:
+        CloseId(event.cdevice.which); // an instance id here
+        break;
+    default:
+        break;
+    }
+}
+
+void OpenGameControllers() {
+    // Their device-added events may have gone to an earlier application object.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        Open(i);
+}
+
+void CloseGameControllers() {
+    for (TDevice& device : Devices)
+        Close(device);
+    Devices.clear();
+}
+
+void ReadFirstController(int range, int deadZone, TDXInputStates& states, TPadExtras& extras) {
+    if (Devices.empty()) return;
+    const TDevice& device = Devices.front();
+    // A raw joystick's further axes and buttons follow no known layout: it flies and
+    // fires only.
+    if (device.Controller)
+        ReadController(device.Controller, range, deadZone, states, extras);
+    else
+        ReadJoystick(device.Joystick, range, deadZone, states);
+}
+
+int LoadGameControllerMappings(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    // Devices plugged in before were opened by the mappings known then: a pad the file
+    // makes known is opened again as a game pad.
+    if (added > 0 && !Devices.empty()) {
+        CloseGameControllers();
+        OpenGameControllers();
+    }
+    return added;
+}

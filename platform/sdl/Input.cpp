@@ -1,0 +1,68 @@
+// Input.cpp -- TDXInput: held keys through the bindings, and the first game pad or
+// joystick, into the polled state set.
+#include "platform/sdl/Input.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+#include "platform/sdl/Application.h"
+#include "platform/sdl/PlatformPrivate.h"
+
+namespace {
+// Held state of every virtual-key code, kept from the key events of the loop.
+constexpr int KeyCount = 256;
+bool HeldKeys[KeyCount] = {};
+
+// The right stick at full deflection turns like a mouse moved this fast.
+constexpr float LookPixelsPerSecond = 900.0f;
+// A stall (loading, a window-system hiccup) counts as no more than this, so the craft
+// does not spin round on the frame after it.
+constexpr uint32_t LongestLookIntervalMs = 100;
+} // namespace
+
+TDXInput::TDXInput() = default;
+TDXInput::~TDXInput() = default;
+
+void TDXInput::SetKeyHeld(uint16_t key, bool held) {
+    if (key < KeyCount) HeldKeys[key] = held;
+}
+
+bool TDXInput::KeyHeld(uint16_t key) {
+    return key < KeyCount && HeldKeys[key];
+}
+
+void ClearHeldKeys() {
+    for (bool& held : HeldKeys)
+        held = false;
+}
+
+void TDXInput::Update() {
+    States.reset();
+    LookX = 0;
+    LookY = 0;
+    PadStart = false;
+    PadBack = false;
+    // Another program in front: its keys and its player's pad are not ours.
+    if (!Application() || !Application()->Active()) {
+        FReadBefore = false;
+        return;
+    }
+    if (KeyboardEnabled)
+        for (int state = 0; state < isStateCount; ++state)
+            for (const uint16_t key : KeyBindings[state])
+                if (KeyHeld(key)) States.set(size_t(state));
+
+    const uint32_t now = GetTickCount();
+    // The first reading after start or a pause turns by nothing: no interval to measure.
+    const uint32_t interval = FReadBefore ? std::min(now - FLastUpdate, LongestLookIntervalMs) : 0;
+    FLastUpdate = now;
+    FReadBefore = true;
+    if (!JoystickEnabled) return;
+    TPadExtras extras;
+    ReadFirstController(JoystickRange, JoystickDeadZone, States, extras);
+    const float pixels = LookPixelsPerSecond * float(interval) / 1000.0f;
+    LookX = extras.LookX * pixels;
+    LookY = extras.LookY * pixels;
+    PadStart = extras.Start;
+    PadBack = extras.Back;
+}

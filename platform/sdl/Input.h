@@ -1,0 +1,49 @@
+// Input.h -- TDXInput: the polled input states the game flies with (four directions and
+// buttons 1 to 32), fed by held keys through bindings, and by a joystick or game pad.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/InputStates.h"
+
+class TDXInput {
+public:
+    TDXInput();
+    ~TDXInput();
+
+    // Keys (virtual-key codes) bound to each state; a state is held while any is.
+    std::vector<uint16_t> KeyBindings[isStateCount];
+    bool KeyboardEnabled = true;
+    bool JoystickEnabled = true;
+    // Joystick axes are read on a -Range..Range scale; within DeadZone of centre is rest.
+    int JoystickRange = 1000;
+    int JoystickDeadZone = 50;
+
+    // Refreshes States from held keys and the first game pad / joystick. Reads nothing
+    // (all states clear) while the application is inactive.
+    void Update();
+    TDXInputStates States;
+
+    // Right-stick turning of a game pad since the last Update, in the same units as
+    // mouse pixels (x to the right, y down), for the game's steering (0 without a pad).
+    // It grows with the time between Updates, so the turn speed does not follow the
+    // frame rate.
+    float LookX = 0, LookY = 0;
+    // A game pad's Start and Back buttons are held (the menus take them as Enter and
+    // Escape). They also hold their button states, as every pad button does.
+    bool PadStart = false, PadBack = false;
+
+    // Tests: hold or release a key as if pressed, without a window system.
+    static void SetKeyHeld(uint16_t key, bool held);
+    static bool KeyHeld(uint16_t key);
+
+private:
+    uint32_t FLastUpdate = 0; // GetTickCount at the previous Update that read the devices
+    bool FReadBefore = false;
+};
+
+// Adds game-controller mappings (SDL's gamecontrollerdb.txt format) from a file, so pads
+// SDL does not know map their sticks and buttons right. A missing file adds nothing.
+// Returns the number of mappings added, or -1 when the file cannot be read.
+int LoadGameControllerMappings(const std::string& path);

@@ -1,0 +1,244 @@
+// DemoFileTest.cpp -- the demo file: what is written is read back field for field, and
+// a file cut off anywhere, with any byte changed, or with a damaged header is an error
+// that names the file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/demo/DemoFile.h"
+#include "game/rules/HighScores.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+
+namespace {
+
+const char* const FileName = "demos/game.kdm";
+
+TDemoRecord FrameRecord(uint32_t Tick, float Lag, uint32_t Seed, TDXInputStates States,
+                        float LookX = 0, float LookY = 0) {
+    TDemoRecord r;
+    r.Kind = TDemoRecordKind::Frame;
+    r.Tick = Tick;
+    r.Frame.Lag = Lag;
+    r.Frame.RandSeed = Seed;
+    r.Frame.RandSeedAfter = Seed * 3 + 1;
+    r.Frame.EndTime = Tick + 120000;
+    r.Frame.States = States;
+    r.Frame.PadBack = LookX != 0;
+    r.Frame.LookX = LookX;
+    r.Frame.LookY = LookY;
+    return r;
+}
+
+TDemoRecord InputRecord(uint32_t Tick, const TInputEvent& Event) {
+    TDemoRecord r;
+    r.Kind = TDemoRecordKind::Input;
+    r.Tick = Tick;
+    r.Input = Event;
+    return r;
+}
+
+TDemoRecord SeedRecord(uint32_t Seed) {
+    TDemoRecord r;
+    r.Kind = TDemoRecordKind::Seed;
+    r.Seed = Seed;
+    return r;
+}
+
+// A small recording with one record of every kind.
+TDemo SampleDemo() {
+    TDemo d;
+    d.Start.InvMouse = true;
+    d.Start.Resolution = 1;
+    d.Start.FullScreen = false;
+    d.Start.IntroScroll = 1.0f;
+    DefaultHighScores(d.Start.HighScores);
+    d.Start.IntroLines = {"Kelvaro", "", "P\xe4iv\xe4\xe4"};
+    TDXInputStates firing;
+    firing.set(isUp);
+    firing.set(isButton1 + 31);
+    d.Records = {
+        SeedRecord(0xC0FFEE01u),
+        InputRecord(1001, KeyDownEvent(27, 0)),
+        FrameRecord(1016, 16, 0xC0FFEE01u, {}),
+        InputRecord(1020, PointerMoveEvent(TPointerSource::View, 17, -3, 422, 348)),
+        InputRecord(1021, ButtonEvent(true, TMouseButton::mbRight)),
+        FrameRecord(1033, 17, 0x12345678u, firing, -2.5f, 0.25f),
+        SeedRecord(0xDEADBEEFu),
+        InputRecord(1040, WheelEvent(-120)),
+        InputRecord(1041, ButtonEvent(false, TMouseButton::mbMiddle)),
+        InputRecord(1042, KeyDownEvent(49, ssShift)),
+        FrameRecord(0xFFFFFFF0u, 0, 0x9ABCDEF0u, firing),
+        InputRecord(5, PointerMoveEvent(TPointerSource::Form, 1004, 10, 1024, 768)),
+    };
+    d.FinalScore = 4321;
+    DefaultHighScores(d.FinalHighScores);
+    SetName(d.FinalHighScores[0], "Testi!");
+    d.FinalHighScores[0].Score = 4321;
+    return d;
+}
+
+std::vector<uint8_t> SampleBytes() {
+    return DemoToBytes(SampleDemo());
+}
+
+// The message of the EFileError that reading Bytes raises; "" when it reads.
+std::string ReadError(const std::vector<uint8_t>& Bytes) {
+    try {
+        DemoFromBytes(Bytes, FileName);
+    } catch (const EFileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+void PutU32(std::vector<uint8_t>& Bytes, size_t At, uint32_t V) {
+    for (int i = 0; i < 4; ++i)
+        Bytes[At + size_t(i)] = uint8_t(V >> (8 * i));
+}
+
+// Where the header's fields lie: magic 8, version 4, flags 1, resolution 4, intro
+// scroll 4, table 240, line count 4.
+constexpr size_t VersionAt = 8;
+constexpr size_t FlagsAt = 12;
+constexpr size_t ResolutionAt = 13;
+constexpr size_t LineCountAt = 261;
+// After the three sample lines (4 + 7, 4 + 0, 4 + 6): the first record.
+constexpr size_t FirstRecordAt = LineCountAt + 4 + 11 + 4 + 10;
+// After the seed (5 bytes) and the key event (11): the first frame. In a frame record:
+// type 1, tick 4, Lag 4, random states 4 + 4, EndTime 4, then the held states, the
+// look 4 + 4 and the pad buttons.
+constexpr size_t FirstFrameAt = FirstRecordAt + 5 + 11;
+constexpr size_t StatesInFrame = 21;
+constexpr size_t PadInFrame = 37;
+
+} // namespace
+
+TEST(DemoFile, ReadsBackWhatWasWritten) {
+    const TDemo written = SampleDemo();
+    const std::vector<uint8_t> bytes = DemoToBytes(written);
+    const TDemo read = DemoFromBytes(bytes, FileName);
+
+    EXPECT_EQ(DemoToBytes(read), bytes);
+    EXPECT_TRUE(read.Start.InvMouse);
+    EXPECT_FALSE(read.Start.FullScreen);
+    EXPECT_EQ(read.Start.Resolution, 1);
+    EXPECT_EQ(read.Start.IntroLines, written.Start.IntroLines);
+    EXPECT_EQ(HighScoresToBytes(read.Start.HighScores),
+              HighScoresToBytes(written.Start.HighScores));
+    ASSERT_EQ(read.Records.size(), written.Records.size());
+    for (size_t i = 0; i < read.Records.size(); ++i) {
+        const TDemoRecord& a = read.Records[i];
+        const TDemoRecord& b = written.Records[i];
+        EXPECT_EQ(a.Kind, b.Kind) << "record " << i;
+        EXPECT_EQ(a.Tick, b.Tick) << "record " << i;
+        EXPECT_EQ(a.Seed, b.Seed) << "record " << i;
+        EXPECT_EQ(a.Input, b.Input) << "record " << i;
+        EXPECT_EQ(a.Frame.Lag, b.Frame.Lag) << "record " << i;
+        EXPECT_EQ(a.Frame.RandSeed, b.Frame.RandSeed) << "record " << i;
+        EXPECT_EQ(a.Frame.RandSeedAfter, b.Frame.RandSeedAfter) << "record " << i;
+        EXPECT_EQ(a.Frame.EndTime, b.Frame.EndTime) << "record " << i;
+        EXPECT_EQ(a.Frame.PadStart, b.Frame.PadStart) << "record " << i;
+        EXPECT_EQ(a.Frame.PadBack, b.Frame.PadBack) << "record " << i;
+        EXPECT_EQ(a.Frame.States, b.Frame.States) << "record " << i;
+        EXPECT_EQ(a.Frame.LookX, b.Frame.LookX) << "record " << i;
+        EXPECT_EQ(a.Frame.LookY, b.Frame.LookY) << "record " << i;
+    }
+    EXPECT_EQ(read.FrameCount(), 3u);
+    EXPECT_EQ(read.FinalScore, 4321u);
+    EXPECT_EQ(NameOf(read.FinalHighScores[0]), "Testi!");
+}
+
+TEST(DemoFile, EveryCutIsAnErrorNamingTheFile) {
+    const std::vector<uint8_t> bytes = SampleBytes();
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        const std::string error =
+            ReadError(std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(size)));
+        ASSERT_EQ(error.rfind(std::string(FileName) + ": ", 0), 0u) << "cut at " << size;
+        const bool clear = error.find("truncated") != std::string::npos ||
+                           error.find("not a Kelvaro demo") != std::string::npos;
+        EXPECT_TRUE(clear) << "cut at " << size << ": " << error;
+    }
+}
+
+TEST(DemoFile, CutsSayWhere) {
+    const std::vector<uint8_t> bytes = SampleBytes();
+    auto cut = [&](size_t Size) {
+        return ReadError(std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(Size)));
+    };
+    EXPECT_EQ(cut(4), std::string(FileName) + ": not a Kelvaro demo");
+    EXPECT_EQ(cut(FlagsAt), std::string(FileName) + ": truncated in the header");
+    // Inside the first frame's record.
+    EXPECT_EQ(cut(FirstFrameAt + 3), std::string(FileName) + ": truncated at frame 1 (byte " +
+                                         std::to_string(FirstFrameAt + 3) + ")");
+    // The whole recording but its end record.
+    const size_t endRecord = bytes.size() - (1 + 4 + 4 + 240 + 4);
+    EXPECT_EQ(cut(endRecord),
+              std::string(FileName) + ": truncated after frame 3 (the end record is missing)");
+}
+
+TEST(DemoFile, EveryChangedByteIsAnError) {
+    const std::vector<uint8_t> bytes = SampleBytes();
+    for (const uint8_t mask : {uint8_t(0x01), uint8_t(0x80), uint8_t(0xFF)}) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            std::vector<uint8_t> damaged = bytes;
+            damaged[i] ^= mask;
+            const std::string error = ReadError(damaged);
+            EXPECT_EQ(error.rfind(std::string(FileName) + ": ", 0), 0u)
+                << "byte " << i << " ^ " << int(mask) << ": " << error;
+        }
+    }
+}
+
+struct THeaderFault {
+    const char* Name;
+    void (*Damage)(std::vector<uint8_t>&);
+    const char* Message; // after "file: "
+};
+
+const THeaderFault HeaderFaults[] = {
+    {"OtherFile", [](std::vector<uint8_t>& B) { B[0] = 'X'; }, "not a Kelvaro demo"},
+    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 2); },
+     "demo version 2; this program plays version 1"},
+    {"UnknownFlag", [](std::vector<uint8_t>& B) { B[FlagsAt] |= 0x80; },
+     "bad header: unknown flags"},
+    {"Resolution", [](std::vector<uint8_t>& B) { PutU32(B, ResolutionAt, 9); },
+     "bad header: resolution 9"},
+    // A count no file of this size can hold must not make the reader reserve for it.
+    {"HugeLineCount", [](std::vector<uint8_t>& B) { PutU32(B, LineCountAt, 0xFFFFFFFFu); },
+     "truncated in the header"},
+    {"HugeLineLength", [](std::vector<uint8_t>& B) { PutU32(B, LineCountAt + 4, 0x7FFFFFFFu); },
+     "truncated in the header"},
+    {"UnknownRecord", [](std::vector<uint8_t>& B) { B[FirstRecordAt] = 'X'; },
+     "bad record type 0x58 at byte 290 (frame 1)"},
+    {"StateBeyondTheLast",
+     [](std::vector<uint8_t>& B) { B[FirstFrameAt + StatesInFrame + 4] |= 0x10; },
+     "bad frame record at byte 306 (frame 1)"},
+    {"UnknownPadButton", [](std::vector<uint8_t>& B) { B[FirstFrameAt + PadInFrame] |= 0x04; },
+     "bad frame record at byte 306 (frame 1)"},
+    {"TrailingBytes", [](std::vector<uint8_t>& B) { B.push_back(0); },
+     "1 byte after the end record"},
+};
+
+class DemoFileHeaderFault : public ::testing::TestWithParam<THeaderFault> {};
+
+TEST_P(DemoFileHeaderFault, IsNamed) {
+    std::vector<uint8_t> bytes = SampleBytes();
+    GetParam().Damage(bytes);
+    EXPECT_EQ(ReadError(bytes), std::string(FileName) + ": " + GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DemoFileHeaderFault, ::testing::ValuesIn(HeaderFaults),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
+    // A short game recorded by the program: the fuzz target starts from it.
+    const std::string path =
+        std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/short_game.kdm";
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    const TDemo demo = DemoFromBytes(bytes, path);
+    EXPECT_GT(demo.FrameCount(), 0u);
+    EXPECT_EQ(DemoToBytes(demo), bytes);
+}

@@ -1,0 +1,87 @@
+// ScreenTextsTest.cpp -- what the menu, intro and high-score screens say: the entries and
+// the resolution, the intro's typing and fading, the end of the intro, the table rows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/draw/ScreenTexts.h"
+#include "game/rules/HighScores.h"
+
+namespace {
+
+TEST(MenuEntryText, ResolutionEntryCarriesTheSelectedMode) {
+    TGameState game;
+    game.Resolution = 1;
+    EXPECT_EQ(MenuEntryText(game, miResolution), " Resoluutio: 800x600");
+    // A value from the settings file outside 0 to 3 stands for the largest mode.
+    game.Resolution = 7;
+    EXPECT_EQ(MenuEntryText(game, miResolution), " Resoluutio: 1280x1024");
+    EXPECT_EQ(MenuEntryText(game, miStartGame), "         Aloita peli");
+    EXPECT_EQ(MenuEntryText(game, miInvertMouse), "K\xE4\xE4nteinen hiiriohjaus");
+    EXPECT_EQ(MenuEntryText(game, miQuit), "           Lopeta");
+}
+
+struct TTypingCase {
+    const char* Line;
+    int Index;
+    float Scroll;
+    const char* Shown;
+};
+
+class IntroTyping : public ::testing::TestWithParam<TTypingCase> {};
+
+TEST_P(IntroTyping, ShowsThePartTypedSoFar) {
+    const TTypingCase& c = GetParam();
+    EXPECT_EQ(TypedIntroLine(c.Line, c.Index, c.Scroll), c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IntroTyping,
+    ::testing::Values(TTypingCase{"Kelvaro!", 0, 2.5f, "Kelv"},     // half of 8
+                      TTypingCase{"Kelvaro!", 1, 2.5f, ""},         // not started
+                      TTypingCase{"Kelvaro!", 0, 3.0f, "Kelvaro!"}, // whole
+                      TTypingCase{"Kelvaro!", 0, 40.0f, "Kelvaro!"},
+                      TTypingCase{"Kelvaro!", 0, 1.0f, ""},      // before its start
+                      TTypingCase{"abcde", 0, 2.5f, "ab"},       // 2.5 rounds to even
+                      TTypingCase{"abcdefg", 0, 2.5f, "abcd"},   // 3.5 rounds to even
+                      TTypingCase{"abcdefghi", 3, 5.5f, "abcd"}, // 4.5 rounds to even
+                      TTypingCase{"", 0, 2.5f, ""}));
+
+TEST(IntroLineAlpha, OpaqueForFiveLinesThenFadesOverTen) {
+    EXPECT_FLOAT_EQ(IntroLineAlpha(0, 1.0f), 1.4f); // above 1 acts as 1
+    EXPECT_FLOAT_EQ(IntroLineAlpha(0, 5.0f), 1.0f);
+    EXPECT_FLOAT_EQ(IntroLineAlpha(3, 13.0f), 0.5f);
+    EXPECT_FLOAT_EQ(IntroLineAlpha(0, 15.0f), 0.0f);
+}
+
+TEST(IntroEnd, FadesOutOnTheFirstFrameAbove37) {
+    TGameState game;
+    game.IntroScroll = 36.95f;
+    ScrollIntro(game, 50);
+    EXPECT_FLOAT_EQ(game.IntroScroll, 37.0f);
+    EndIntroAfterText(game);
+    EXPECT_FALSE(game.FadeOut) << "exactly 37 is not past the end";
+    ScrollIntro(game, 1);
+    EndIntroAfterText(game);
+    EXPECT_TRUE(game.FadeOut);
+}
+
+TEST(HighScoreRowText, EditedRowShowsTheCursor) {
+    TGameState game;
+    DefaultHighScores(game.HighScores);
+    SetName(game.HighScores[1], "Pelaaja");
+    game.HighScores[1].Score = 3700;
+    game.EditIndex = 1;
+    EXPECT_EQ(HighScoreRowText(game, 0), "Bot   4000");
+    EXPECT_EQ(HighScoreRowText(game, 1), "Pelaaja_  3700");
+    // A full 16-character name and its separator fit the 19-character field.
+    SetName(game.HighScores[2], "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(HighScoreRowText(game, 2), "ABCDEFGHIJKLMNOP   3200");
+}
+
+TEST(ScoreText, StartsAtZero) {
+    EXPECT_EQ(ScoreText(0), "Score: 0");
+    EXPECT_EQ(ScoreText(4294967295u), "Score: 4294967295");
+}
+
+} // namespace

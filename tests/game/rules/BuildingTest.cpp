@@ -1,0 +1,191 @@
+// BuildingTest.cpp -- collisions with the base building: the base scan, the craft's
+// bounce and a fly's bounce and landing, on a small floor built here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "game/rules/Building.h"
+#include "game/rules/Simulation.h"
+#include "support/GameTestSupport.h"
+#include "world/T3DWorld.h"
+
+namespace {
+
+// A floor at world height 0 from -10 to 10 in x and z, as two triangles in model units
+// (100 per world unit), after a two-corner face that has no surface.
+std::unique_ptr<TWorld3D> MakeFloor() {
+    auto world = std::make_unique<TWorld3D>();
+    T3DObject floor;
+    floor.FVertices = {TVertex(-1000, 0, -1000), TVertex(1000, 0, -1000), TVertex(1000, 0, 1000),
+                       TVertex(-1000, 0, 1000)};
+    floor.FVertexCount = 4;
+    const uint16_t corners[3][3] = {{0, 1, 0}, {0, 2, 1}, {0, 3, 2}};
+    for (int f = 0; f < 3; ++f) {
+        TFace face;
+        face.SetCount(f == 0 ? 2 : 3);
+        for (int c = 0; c < face.FCount; ++c)
+            face.FVertexIndex[size_t(c)] = corners[f][c];
+        floor.FFaces.push_back(face);
+    }
+    floor.FFaceCount = 3;
+    world->FObjects.push_back(floor);
+    world->FObjectCount = 1;
+    return world;
+}
+
+// The first seed whose first two reals fall in the given ranges: the spawn roll of the
+// tick (kept above 0.01 so no fly joins) and the landing roll.
+uint32_t SeedFor(bool Land) {
+    for (uint32_t seed = 1;; ++seed) {
+        SetRandSeed(seed);
+        const double spawn = Random();
+        const double landing = Random();
+        if (spawn >= 0.01 && (landing < 0.02) == Land) {
+            SetRandSeed(seed);
+            return seed;
+        }
+    }
+}
+
+class Building : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartPlaying();
+        Game.BaseWorld = MakeFloor();
+    }
+};
+
+TEST_F(Building, ScanFindsTheNearestFloorPointInModelUnits) {
+    Game.NearestPoint = {7, 7, 7};
+    EXPECT_FLOAT_EQ(BaseScan(Game, {1, 0.05f, 2}), 0.05f);
+    EXPECT_FLOAT_EQ(Game.NearestPoint.x, 100);
+    EXPECT_FLOAT_EQ(Game.NearestPoint.y, 0);
+    EXPECT_FLOAT_EQ(Game.NearestPoint.z, 200);
+    EXPECT_FLOAT_EQ(BaseScan(Game, {-3, 4, 5}), 4);
+}
+
+TEST_F(Building, ScanFindsNothingFarAwayOrWithoutABuilding) {
+    Game.NearestPoint = {7, 7, 7};
+    EXPECT_EQ(BaseScan(Game, {0, 150, 0}), 100.0f);
+    EXPECT_EQ(Game.NearestPoint.x, 7.0f);
+    Game.BaseWorld->FObjects.clear();
+    Game.BaseWorld->FObjectCount = 0;
+    EXPECT_EQ(BaseScan(Game, {0, 0.01f, 0}), 100.0f);
+    Game.BaseWorld.reset();
+    EXPECT_EQ(BaseScan(Game, {0, 0.01f, 0}), 100.0f);
+    EXPECT_EQ(Game.NearestPoint.x, 7.0f);
+}
+
+TEST_F(Building, HeadOnBounceKeepsAFifthOfTheSpeed) {
+    TPlayer& p = Game.Player;
+    p.Position = {1, 0.1f, 2};
+    p.Velocity = {0, -5, 0};
+    GameLoop(Game, NoInput, 10);
+    EXPECT_EQ(p.Position.y, 0.1f); // back where the tick started
+    EXPECT_NEAR(p.Velocity.y, (5 * 0.995 + 0.001) * 0.2, 1e-5);
+    EXPECT_NEAR(p.Velocity.x, 0, 1e-6);
+}
+
+TEST_F(Building, GrazingBounceKeepsAlmostAllOfIt) {
+    TPlayer& p = Game.Player;
+    p.Position = {1, 0.1f, 2};
+    p.Velocity = {5, -0.5f, 0};
+    const double vx = 5 * 0.995, vy = -0.5 * 0.995 - 0.001;
+    GameLoop(Game, NoInput, 100);
+    EXPECT_EQ(p.Position.x, 1.0f);
+    EXPECT_EQ(p.Position.y, 0.1f);
+    // Mirrored on the floor; the speed kept is 0.2 + 0.8 (cos A + 1) / 2 of it, A being
+    // the angle between the old and the new direction.
+    const double a = 2 * std::atan2(-vy, vx);
+    const double speed = std::hypot(vx, vy) * (0.2 + 0.4 * (std::cos(a) + 1));
+    EXPECT_NEAR(p.Velocity.x, vx / std::hypot(vx, vy) * speed, 1e-4);
+    EXPECT_NEAR(p.Velocity.y, -vy / std::hypot(vx, vy) * speed, 1e-4);
+    EXPECT_GT(std::hypot(p.Velocity.x, p.Velocity.y), 0.95 * std::hypot(vx, vy));
+}
+
+TEST_F(Building, CraftFarFromTheFloorFliesFree) {
+    TPlayer& p = Game.Player;
+    p.Position = {1, 1, 2};
+    p.Velocity = {0, -5, 0};
+    GameLoop(Game, NoInput, 10);
+    EXPECT_LT(p.Position.y, 1.0f);
+    EXPECT_LT(p.Velocity.y, 0.0f);
+}
+
+class FlyBounce : public Building, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlyBounce, OffTheFloorAndSometimesLands) {
+    const bool land = GetParam();
+    TFly& f = Game.Flies[Game.FlyCount++];
+    f = TFly();
+    f.Position = {1, 0.1f, 2};
+    f.Target = {1, -5, 2}; // inside the floor: it keeps running into it
+    f.Velocity = {0, -5, 3};
+    f.Moving = true;
+    SeedFor(land);
+    GameLoop(Game, NoInput, 10);
+    EXPECT_EQ(Game.FlyCount, 1);
+    EXPECT_EQ(f.Position.y, 0.1f);
+    EXPECT_EQ(f.Moving, !land);
+    if (land) {
+        EXPECT_EQ(f.Velocity.x, 0.0f);
+        EXPECT_EQ(f.Velocity.y, 0.0f);
+        EXPECT_GE(f.WaitTicks, 2000u);
+        EXPECT_LT(f.WaitTicks, 7000u);
+        EXPECT_EQ(f.Heading, 0.0f); // atan2(0, 0): a landed fly faces heading 0
+    } else {
+        // Mirrored, same speed: up and still along +z.
+        const double speed = std::hypot(5 * 0.98 + 0.05, 3 * 0.98);
+        EXPECT_NEAR(std::hypot(f.Velocity.y, f.Velocity.z), speed, 1e-4);
+        EXPECT_GT(f.Velocity.y, 0.0f);
+        EXPECT_NEAR(f.Heading, 90.0f, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LandOrNot, FlyBounce, ::testing::Bool());
+
+// Markers after the mesh, at file positions (100 k, 200 k, -300 k) for k = 1 .. Count.
+void AddMarkers(TWorld3D& World, int Count) {
+    for (int k = 1; k <= Count; ++k) {
+        T3DObject marker;
+        marker.FX = 100.0f * float(k);
+        marker.FY = 200.0f * float(k);
+        marker.FZ = -300.0f * float(k);
+        World.FObjects.push_back(marker);
+    }
+    World.FObjectCount = uint16_t(World.FObjects.size());
+}
+
+TEST_F(Building, MarkersBecomeSpawnPointsLastFirstAndGo) {
+    AddMarkers(*Game.BaseWorld, 3);
+    TakeSpawnPoints(Game);
+    ASSERT_EQ(Game.SpawnPointCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const float k = float(3 - i); // the last marker first
+        EXPECT_FLOAT_EQ(Game.SpawnPoints[i].x, 20 * k);
+        EXPECT_FLOAT_EQ(Game.SpawnPoints[i].y, 40 * k);
+        EXPECT_FLOAT_EQ(Game.SpawnPoints[i].z, -60 * k);
+    }
+    EXPECT_EQ(Game.BaseWorld->FObjectCount, 1);
+    EXPECT_EQ(Game.BaseWorld->FObjects[0].FFaceCount, 3); // the mesh stays
+}
+
+TEST_F(Building, MoreThanSixteenMarkersGiveSixteenPoints) {
+    AddMarkers(*Game.BaseWorld, 20);
+    TakeSpawnPoints(Game);
+    EXPECT_EQ(Game.SpawnPointCount, 16);
+    EXPECT_FLOAT_EQ(Game.SpawnPoints[0].x, 400);  // marker 20
+    EXPECT_FLOAT_EQ(Game.SpawnPoints[15].x, 100); // marker 5; 1 to 4 give none
+    EXPECT_EQ(Game.BaseWorld->FObjectCount, 1);
+}
+
+TEST_F(Building, NoBuildingNoSpawnPoints) {
+    Game.SpawnPointCount = 5;
+    Game.BaseWorld.reset();
+    TakeSpawnPoints(Game);
+    EXPECT_EQ(Game.SpawnPointCount, 0);
+}
+
+} // namespace

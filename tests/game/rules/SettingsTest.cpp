@@ -1,0 +1,119 @@
+// SettingsTest.cpp -- the files of start-up and exit: "peli.ini", "intro.txt", the
+// resolution table, and failures to write at exit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/rules/Settings.h"
+#include "platform/core/Files.h"
+#include "support/GameTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct TResolutionCase {
+    int32_t Resolution;
+    int Width, Height;
+    const char* Name;
+};
+
+class ResolutionCase : public ::testing::TestWithParam<TResolutionCase> {};
+
+TEST_P(ResolutionCase, ModeAndMenuText) {
+    const TResolutionCase& c = GetParam();
+    const TDisplayMode mode = DisplayModeOf(c.Resolution);
+    EXPECT_EQ(mode.Width, c.Width);
+    EXPECT_EQ(mode.Height, c.Height);
+    EXPECT_STREQ(ResolutionNames[CheckedResolution(c.Resolution)], c.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ResolutionCase,
+                         ::testing::Values(TResolutionCase{0, 640, 480, "640x480"},
+                                           TResolutionCase{1, 800, 600, "800x600"},
+                                           TResolutionCase{2, 1024, 768, "1024x768"},
+                                           TResolutionCase{3, 1280, 1024, "1280x1024"},
+                                           TResolutionCase{7, 1280, 1024, "1280x1024"},
+                                           TResolutionCase{-1, 1280, 1024, "1280x1024"}));
+
+class GameFiles : public ::testing::Test {
+protected:
+    void SetUp() override { Dir.WriteFile("intro.txt", "Eka\r\n\r\nToka\rKolmas\n"); }
+    TTempDir Dir;
+    TGameState Game;
+    TCapturedMessages Messages;
+};
+
+TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
+    ReadGameFiles(Game, Dir.Path());
+    EXPECT_FALSE(Game.InvMouse);
+    EXPECT_EQ(Game.Resolution, 2);
+    EXPECT_EQ(Game.AppliedResolution, 2);
+    EXPECT_EQ(Game.EditIndex, -1);
+    WriteGameFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
+    EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
+    EXPECT_TRUE(Messages.Texts.empty());
+}
+
+TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
+    Dir.WriteFile("peli.ini", "; player settings\r\n[Settings]\r\nInvMouse=5\r\nResolution=7\r\n"
+                              "Volume=11\r\n[Other]\r\nKey=value\r\n");
+    ReadGameFiles(Game, Dir.Path());
+    EXPECT_TRUE(Game.InvMouse);
+    EXPECT_EQ(Game.Resolution, 3); // outside 0 to 3: the largest mode
+    EXPECT_EQ(DisplayModeOf(Game.Resolution).Width, 1280);
+    WriteGameFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
+              "Volume=11\r\nFullScreen=1\r\n[Other]\r\nKey=value\r\n");
+}
+
+TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
+    ReadGameFiles(Game, Dir.Path());
+    Game.InvMouse = true;
+    Game.Resolution = 0;
+    WriteGameFiles(Game);
+    TGameState again;
+    ReadGameFiles(again, Dir.Path());
+    EXPECT_TRUE(again.InvMouse);
+    EXPECT_EQ(again.Resolution, 0);
+    EXPECT_EQ(again.AppliedResolution, 0);
+}
+
+TEST_F(GameFiles, IntroLinesWithEveryLineBreak) {
+    ReadGameFiles(Game, Dir.Path());
+    EXPECT_EQ(Game.IntroLines, (std::vector<std::string>{"Eka", "", "Toka", "Kolmas"}));
+    EXPECT_FLOAT_EQ(Game.IntroScroll, 1.0f);
+}
+
+TEST_F(GameFiles, MissingIntroIsReportedAndStartUpGoesOn) {
+    std::remove(Dir.File("intro.txt").c_str());
+    Dir.WriteFile("peli.ini", "[Settings]\nResolution=1\n");
+    ReadGameFiles(Game, Dir.Path());
+    ASSERT_EQ(Messages.Texts.size(), 1u);
+    EXPECT_NE(Messages.Texts[0].find("intro.txt"), std::string::npos) << Messages.Texts[0];
+    EXPECT_TRUE(Game.IntroLines.empty());
+    EXPECT_EQ(Game.IntroScroll, 0.0f); // the intro starts at 0 and shows nothing
+    EXPECT_EQ(Game.Resolution, 1);     // read before the intro
+    EXPECT_EQ(Game.HighScores[0].Score, 4000u);
+}
+
+TEST_F(GameFiles, WriteFailuresAreReportedByFileNameAndTheOtherFileIsStillSaved) {
+    ReadGameFiles(Game, Dir.Path());
+    // A folder where a file should go cannot be replaced by the file.
+    Dir.MakeFolder("peli.ini");
+    WriteGameFiles(Game);
+    ASSERT_EQ(Messages.Texts.size(), 1u);
+    EXPECT_NE(Messages.Texts[0].find("peli.ini"), std::string::npos) << Messages.Texts[0];
+    EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
+
+    Messages.Texts.clear();
+    std::remove(Dir.File("score.dat").c_str());
+    Dir.MakeFolder("score.dat");
+    WriteGameFiles(Game);
+    ASSERT_EQ(Messages.Texts.size(), 2u);
+    EXPECT_NE(Messages.Texts[1].find("score.dat"), std::string::npos) << Messages.Texts[1];
+}
+
+} // namespace

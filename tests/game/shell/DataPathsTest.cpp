@@ -1,0 +1,97 @@
+// DataPathsTest.cpp -- where the data is read from and the player's files are kept: a
+// portable copy (writable or not), an installed copy, a folder without data; and a
+// read-only install whose files go to a temporary XDG_DATA_HOME.
+#include <gtest/gtest.h>
+
+#include "game/shell/DataPaths.h"
+#include "platform/sdl/UserFolders.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "world/T3DWorld.h"
+
+namespace {
+
+// Where the data sits in the temporary tree: "<root>/bin/" is the program's folder and
+// "<root>/share/kelvaro/" the installed data folder.
+enum class TData { None, ProgramFolder, Installed, Both };
+
+struct TPathCase {
+    const char* Name;
+    TData Layout;
+    bool Writable;       // the program's folder may be written to
+    bool HasUserData;    // the user's data folder exists
+    const char* DataDir; // expected data folder, relative to <root>
+    const char* SaveDir; // expected save folder, relative to <root>; "user" for the user's
+};
+
+class GamePathRule : public ::testing::TestWithParam<TPathCase> {};
+
+} // namespace
+
+TEST_P(GamePathRule, ChoosesTheFolders) {
+    const TPathCase& c = GetParam();
+    TTempDir root;
+    const std::string bin = root.MakeFolder("bin");
+    if (c.Layout == TData::ProgramFolder || c.Layout == TData::Both)
+        root.WriteFile("bin/intro.txt", "x");
+    if (c.Layout == TData::Installed || c.Layout == TData::Both)
+        root.MakeFolder("share/kelvaro/objects");
+    int userAsked = 0;
+    const TGamePaths paths = ResolveGamePaths(
+        bin, "../share/kelvaro",
+        [&](const std::string& Folder) { return Folder == bin && c.Writable; },
+        [&] {
+            ++userAsked;
+            return c.HasUserData ? root.File("user") : std::string();
+        });
+    EXPECT_EQ(paths.DataDir, root.File(c.DataDir));
+    EXPECT_EQ(paths.SaveDir,
+              std::string(c.SaveDir) == "user" ? root.File("user/") : root.File(c.SaveDir));
+    // A portable copy that keeps its files never makes folders elsewhere.
+    if (paths.SaveDir == bin && c.HasUserData) {
+        EXPECT_EQ(userAsked, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GamePathRule,
+    ::testing::Values(
+        TPathCase{"PortableCopy", TData::ProgramFolder, true, true, "bin/", "bin/"},
+        TPathCase{"ReadOnlyPortableCopy", TData::ProgramFolder, false, true, "bin/", "user"},
+        TPathCase{"ReadOnlyWithoutUserFolder", TData::ProgramFolder, false, false, "bin/", "bin/"},
+        TPathCase{"Installed", TData::Installed, false, true, "share/kelvaro/", "user"},
+        // Even where this user could write into the system's bin folder.
+        TPathCase{"InstalledWritable", TData::Installed, true, true, "share/kelvaro/", "user"},
+        TPathCase{"ProgramFolderFirst", TData::Both, true, true, "bin/", "bin/"},
+        TPathCase{"NoDataAnywhere", TData::None, true, true, "bin/", "bin/"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(GamePaths, AbsoluteInstalledDataFolder) {
+    TTempDir root;
+    const std::string bin = root.MakeFolder("bin");
+    root.WriteFile("elsewhere/data/intro.txt", "x");
+    const TGamePaths paths = ResolveGamePaths(
+        bin, root.File("elsewhere/data"), [](const std::string&) { return true; },
+        [&] { return root.File("user/"); });
+    EXPECT_EQ(paths.DataDir, root.File("elsewhere/data/"));
+    EXPECT_EQ(paths.SaveDir, root.File("user/"));
+}
+
+TEST(GamePaths, InstalledCopySavesUnderATemporaryXdgDataHome) {
+    TTempDir root, home;
+    const std::string bin = root.MakeFolder("prefix/bin");
+    root.WriteFile("prefix/share/kelvaro/intro.txt", "x");
+    TScopedEnv dataHome("XDG_DATA_HOME", home.File("data"));
+    const TGamePaths paths =
+        ResolveGamePaths(bin, "../share/kelvaro", FolderWritable, UserDataFolder);
+    EXPECT_EQ(paths.DataDir, root.File("prefix/share/kelvaro/"));
+    EXPECT_EQ(paths.SaveDir, home.File("data/kelvaro/"));
+    EXPECT_TRUE(FolderWritable(paths.SaveDir));
+}
+
+TEST(GamePaths, DataFolderFeedsTheModelsTextureFolder) {
+    const std::string before = TextureFolder;
+    UseDataFolder("/opt/kelvaro/share/kelvaro/");
+    EXPECT_EQ(TextureFolder, "/opt/kelvaro/share/kelvaro/textures/");
+    TextureFolder = before;
+}

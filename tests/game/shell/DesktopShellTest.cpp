@@ -1,0 +1,272 @@
+// DesktopShellTest.cpp -- the main form on a real display: Alt+Enter and F11 switch
+// between a window and full screen keeping the game in progress, the clock stops while
+// the program is inactive, a virtual game pad turns the craft and works the menus, F12
+// saves the frame as a PNG of the window's size, F3 draws the frame rate, and a resized
+// window keeps the 4:3 picture.
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "game/rules/ScreenFlow.h"
+#include "game/shell/MainForm.h"
+#include "platform/sdl/Display.h"
+#include "renderkit/ImageDecode.h"
+#include "support/GLTestContext.h"
+#include "support/GameTestSupport.h"
+#include "support/PrivateDisplay.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/VirtualPad.h"
+
+namespace {
+
+class DesktopShell : public ::testing::Test {
+protected:
+    // These tests need their window to keep the focus.
+    static void SetUpTestSuite() { UsePrivateDisplay(); }
+
+    void SetUp() override {
+        App = &TestApplication();
+        Form = std::make_unique<TMainForm>();
+        Form->Shell->ApplyViewOption(TViewOption::Windowed);
+        // The program comes to the front: the view is made and the timer starts.
+        App->SetActive(false);
+        App->SetActive(true);
+        Frame();
+        ASSERT_TRUE(Form->Ombrix->Initialized());
+    }
+    void TearDown() override {
+        Form.reset();
+        App->ProcessMessages();
+    }
+
+    // One pass of the loop: pending messages, then one frame if the timer ticks.
+    void Frame(uint32_t Ms = 16) {
+        Clock.Now += Ms;
+        App->ProcessMessages();
+    }
+
+    // A game in progress with a score, the fades over.
+    void StartGame() {
+        NewGame(Form->Game, *Form);
+        Form->Game.FadeIn = false;
+        Form->Game.FadeAlpha = 0;
+        Form->Game.Score = 1234;
+    }
+
+    // The new view has the game's textures, lists and sky again, once each.
+    void ExpectViewRebuilt() {
+        const TGameState& game = Form->Game;
+        EXPECT_TRUE(glIsList(game.QuadList));
+        EXPECT_TRUE(glIsList(game.BaseList));
+        EXPECT_TRUE(glIsList(game.Player.CraftList));
+        for (const uint32_t list : game.FlyLists)
+            EXPECT_TRUE(glIsList(list));
+        // Distinct names: an old name handed back could be one the new view gave out.
+        const std::set<uint32_t> lists = {game.QuadList,    game.BaseList,    game.Player.CraftList,
+                                          game.FlyLists[0], game.FlyLists[1], game.FlyLists[2]};
+        EXPECT_EQ(lists.size(), 6u);
+        EXPECT_TRUE(glIsTexture(game.FontTexture));
+        EXPECT_TRUE(glIsTexture(game.LaserTexture));
+        EXPECT_EQ(Form->Ombrix->ObjectCount(), 1);
+        EXPECT_GT(game.SpawnPointCount, 0);
+    }
+
+    TFakeClock Clock;
+    TApplication* App = nullptr;
+    std::unique_ptr<TMainForm> Form;
+};
+
+// What a display switch must not change.
+struct TPlaySnapshot {
+    TGameScreen Screen;
+    uint32_t Score, EndTime;
+    int32_t FlyCount;
+    TVector3 Craft, FirstFly;
+    bool FadeIn, FadeOut;
+
+    explicit TPlaySnapshot(const TGameState& Game)
+        : Screen(Game.GameScreen), Score(Game.Score), EndTime(Game.EndTime),
+          FlyCount(Game.FlyCount), Craft(Game.Player.Position), FirstFly(Game.Flies[0].Position),
+          FadeIn(Game.FadeIn), FadeOut(Game.FadeOut) {}
+    bool operator==(const TPlaySnapshot& O) const {
+        return Screen == O.Screen && Score == O.Score && EndTime == O.EndTime &&
+               FlyCount == O.FlyCount && Craft.x == O.Craft.x && Craft.y == O.Craft.y &&
+               Craft.z == O.Craft.z && FirstFly.x == O.FirstFly.x && FadeIn == O.FadeIn &&
+               FadeOut == O.FadeOut;
+    }
+};
+
+} // namespace
+
+TEST_F(DesktopShell, AltEnterAndF11SwitchTheViewKeepingTheGameInProgress) {
+    StartGame();
+    Frame();
+    const TPlaySnapshot before(Form->Game);
+
+    Form->DeliverKeyDown(VK_RETURN, ssAlt);
+    EXPECT_TRUE(Form->Ombrix->FullScreen());
+    EXPECT_TRUE(Form->Ombrix->Initialized());
+    EXPECT_TRUE(DisplayModeChanged());
+    EXPECT_TRUE(Form->Game.FullScreen); // the setting written back at exit
+    EXPECT_TRUE(before == TPlaySnapshot(Form->Game));
+    ExpectViewRebuilt();
+    Frame();
+    EXPECT_EQ(Form->Game.GameScreen, gsPlay);
+
+    // Held down, the key repeats: nothing more happens.
+    Form->DeliverKeyDown(VK_F11, 0, /*repeat*/ true);
+    EXPECT_TRUE(Form->Ombrix->FullScreen());
+
+    const TPlaySnapshot inFullScreen(Form->Game);
+    Form->DeliverKeyDown(VK_F11, 0);
+    EXPECT_FALSE(Form->Ombrix->FullScreen());
+    EXPECT_TRUE(Form->Ombrix->Initialized());
+    EXPECT_FALSE(DisplayModeChanged());
+    EXPECT_FALSE(Form->Game.FullScreen);
+    EXPECT_TRUE(inFullScreen == TPlaySnapshot(Form->Game));
+    ExpectViewRebuilt();
+    // Back in the window, the view fills the form again and its viewport the drawable.
+    Frame();
+    EXPECT_TRUE(Form->Ombrix->Visible());
+    EXPECT_EQ(Form->Ombrix->Width(), Form->Width());
+    EXPECT_EQ(Form->Ombrix->Height(), Form->Height());
+    const std::array<int, 4> viewport = ReadViewport();
+    EXPECT_EQ(viewport[2], Form->DrawableWidth());
+    EXPECT_EQ(viewport[3], Form->DrawableHeight());
+    EXPECT_EQ(Form->Game.GameScreen, gsPlay);
+}
+
+TEST_F(DesktopShell, AResizedWindowKeepsTheFourByThreePictureOnItsDrawable) {
+    Form->DeliverResize(800, 450); // the player drags the window wider
+    EXPECT_EQ(Form->Ombrix->Width(), 800);
+    EXPECT_EQ(Form->Ombrix->Height(), 450);
+    const std::array<int, 4> viewport = ReadViewport();
+    EXPECT_EQ(viewport[2], Form->DrawableWidth());
+    EXPECT_EQ(viewport[3], Form->DrawableHeight());
+    EXPECT_TRUE(
+        MatricesNear(PerspectiveMatrix(45.0, 1.33, 0.1, 1000.0), ReadMatrix(GL_PROJECTION_MATRIX)));
+}
+
+TEST_F(DesktopShell, TheSwitchKeyDoesNothingElse) {
+    Form->Game.GameScreen = gsMenu;
+    Form->Game.FadeIn = false;
+    Form->Game.MenuIndex = miInvertMouse;
+    Form->DeliverKeyDown(VK_RETURN, ssAlt); // Enter alone would flip the inverted mouse
+    EXPECT_FALSE(Form->Game.InvMouse);
+    EXPECT_EQ(Form->Game.MenuIndex, miInvertMouse);
+    EXPECT_FALSE(Form->Game.FadeOut);
+    // The view's initialization opens the intro; the switch keeps the menu.
+    EXPECT_EQ(Form->Game.GameScreen, gsMenu);
+    Form->DeliverKeyDown(VK_RETURN, 0);
+    EXPECT_TRUE(Form->Game.InvMouse);
+}
+
+TEST_F(DesktopShell, TheClockStopsWhileTheProgramIsInactive) {
+    StartGame();
+    Frame();
+    const uint32_t endTime = Form->Game.EndTime;
+    const uint32_t remaining = endTime - Clock.Now;
+
+    App->SetActive(false);
+    Frame();
+    EXPECT_TRUE(Form->GLTimer->Suspended());
+    EXPECT_FALSE(Form->MouseCaptured());
+    Frame(60000); // a minute away, no frames
+    Frame(60000);
+    EXPECT_EQ(Form->Game.GameScreen, gsPlay);
+
+    App->SetActive(true);
+    Frame();
+    EXPECT_EQ(Form->Game.EndTime, endTime + 120000 + 16);
+    EXPECT_EQ(Form->Game.EndTime - Clock.Now, remaining - 16); // one frame of play since
+    EXPECT_FALSE(Form->Game.FadeOut);
+
+    // The game ends when the time left at the deactivation has been played.
+    Frame(remaining - 100);
+    EXPECT_FALSE(Form->Game.FadeOut);
+    Frame(200);
+    EXPECT_TRUE(Form->Game.FadeOut);
+}
+
+TEST_F(DesktopShell, VirtualPadTurnsTheCraftAndWorksTheMenus) {
+    TVirtualPad pad;
+    Frame(); // plugged in mid-game: the device-added event opens it
+
+    StartGame();
+    Form->Game.InvMouse = true;
+    pad.SetAxis(TVirtualPad::RightX, 1.0);
+    pad.SetAxis(TVirtualPad::RightY, 1.0); // down
+    Frame();
+    Frame();
+    EXPECT_GT(Form->Game.Player.YawRate, 0);
+    EXPECT_GT(Form->Game.Player.PitchRate, 0); // inverted: down raises the nose
+    pad.SetAxis(TVirtualPad::RightX, 0);
+    pad.SetAxis(TVirtualPad::RightY, 0);
+
+    // The left stick and A fly and fire as the keys do.
+    pad.SetAxis(TVirtualPad::LeftY, -1.0);
+    pad.SetButton(TVirtualPad::A, true);
+    Frame();
+    EXPECT_TRUE(Form->DXInput->States.test(isUp));
+    EXPECT_TRUE(Form->DXInput->States.test(isButton1));
+    pad.SetAxis(TVirtualPad::LeftY, 0);
+    pad.SetButton(TVirtualPad::A, false);
+
+    // Back in play does not end the game.
+    const uint32_t endTime = Form->Game.EndTime;
+    pad.SetButton(TVirtualPad::Back, true);
+    Frame();
+    EXPECT_EQ(Form->Game.EndTime, endTime);
+    EXPECT_EQ(Form->Game.GameScreen, gsPlay);
+    pad.SetButton(TVirtualPad::Back, false);
+
+    // On the menu, Start is Enter: "Aloita peli" starts fading out.
+    Form->Game.GameScreen = gsMenu;
+    Form->Game.MenuIndex = miStartGame;
+    pad.SetButton(TVirtualPad::Start, true);
+    Frame();
+    EXPECT_TRUE(Form->Game.FadeOut);
+    // Back is Escape: on the menu it selects "Lopeta".
+    Form->Game.FadeOut = false;
+    pad.SetButton(TVirtualPad::Back, true);
+    Frame();
+    EXPECT_EQ(Form->Game.MenuIndex, miQuit);
+}
+
+TEST_F(DesktopShell, F12SavesTheFrameAsAPngOfTheWindowsSize) {
+    TTempDir pictures;
+    TScopedEnv folder("XDG_PICTURES_DIR", pictures.Path());
+    Form->DeliverKeyDown(VK_F12, 0);
+    Form->DeliverKeyDown(VK_F12, 0, /*repeat*/ true);
+    EXPECT_TRUE(Form->Shell->ScreenshotPending());
+    Frame();
+    EXPECT_FALSE(Form->Shell->ScreenshotPending());
+
+    const std::string path = Form->Shell->LastScreenshot();
+    ASSERT_EQ(path.rfind(pictures.Path(), 0), 0u) << path;
+    EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("kelvaro-", 0), 0u);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures.Path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    const TDecodedImage image = ReadPngFile(path);
+    EXPECT_EQ(int(image.Width), Form->DrawableWidth());
+    EXPECT_EQ(int(image.Height), Form->DrawableHeight());
+}
+
+// The read-out's drawing itself: ScreenshotTest.cpp.
+TEST_F(DesktopShell, F3ShowsTheFrameRate) {
+    EXPECT_FALSE(Form->Shell->ShowFramesPerSecond);
+    Form->DeliverKeyDown(VK_F3, 0);
+    EXPECT_TRUE(Form->Shell->ShowFramesPerSecond);
+    Form->DeliverKeyDown(VK_F3, 0, /*repeat*/ true);
+    EXPECT_TRUE(Form->Shell->ShowFramesPerSecond);
+    Frame();
+    Form->DeliverKeyDown(VK_F3, 0);
+    EXPECT_FALSE(Form->Shell->ShowFramesPerSecond);
+}

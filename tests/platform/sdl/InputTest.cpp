@@ -1,0 +1,89 @@
+// InputTest.cpp -- pads and joysticks into the input states, on SDL's virtual joysticks:
+// plugged in while running, stick past the dead zone, d-pad, first button fires.
+#include <SDL.h>
+
+#include "PlatformFixture.h"
+#include "platform/sdl/Input.h"
+#include "support/VirtualPad.h"
+
+namespace {
+// An axis value on SDL's scale for a position on the component's 0..1000 scale.
+int16_t Axis(int onThousand) {
+    return int16_t(onThousand * 32767 / 1000);
+}
+
+class VirtualPad : public PlatformTest {
+protected:
+    void Plug(SDL_JoystickType type) {
+        Index = SDL_JoystickAttachVirtual(type, 6, 15, 1);
+        ASSERT_GE(Index, 0) << SDL_GetError();
+        Stick = SDL_JoystickOpen(Index);
+        ASSERT_NE(Stick, nullptr);
+        App->ProcessMessages(); // the device-added event opens it for the input component
+        App->SetActive(true);
+    }
+    void TearDown() override {
+        UnplugVirtualJoystick(Stick);
+        PlatformTest::TearDown();
+    }
+    TDXInputStates Read() {
+        App->ProcessMessages(); // SDL takes the new values in while pumping events
+        Input.Update();
+        return Input.States;
+    }
+
+    int Index = -1;
+    SDL_Joystick* Stick = nullptr;
+    TDXInput Input;
+};
+
+TDXInputStates StatesOf(std::initializer_list<int> states) {
+    TDXInputStates s;
+    for (const int state : states)
+        s.set(size_t(state));
+    return s;
+}
+} // namespace
+
+TEST_F(VirtualPad, RawJoystickStickAndButtons) {
+    Plug(SDL_JOYSTICK_TYPE_UNKNOWN);
+    SDL_JoystickSetVirtualAxis(Stick, 0, Axis(-40)); // inside the dead zone of 50
+    SDL_JoystickSetVirtualAxis(Stick, 1, Axis(40));
+    EXPECT_EQ(Read(), TDXInputStates());
+
+    SDL_JoystickSetVirtualAxis(Stick, 0, Axis(-500));
+    SDL_JoystickSetVirtualAxis(Stick, 1, Axis(300));
+    SDL_JoystickSetVirtualButton(Stick, 0, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(Stick, 2, SDL_PRESSED);
+    EXPECT_EQ(Read(), StatesOf({isLeft, isDown, isButton1, isButton1 + 2}));
+
+    SDL_JoystickSetVirtualAxis(Stick, 0, 0);
+    SDL_JoystickSetVirtualAxis(Stick, 1, 0);
+    SDL_JoystickSetVirtualButton(Stick, 0, SDL_RELEASED);
+    SDL_JoystickSetVirtualButton(Stick, 2, SDL_RELEASED);
+    SDL_JoystickSetVirtualHat(Stick, 0, SDL_HAT_RIGHTUP);
+    EXPECT_EQ(Read(), StatesOf({isUp, isRight}));
+
+    // Another program in front: nothing is read.
+    App->SetActive(false);
+    EXPECT_EQ(Read(), TDXInputStates());
+}
+
+TEST_F(VirtualPad, GameControllerStickDpadAndAFires) {
+    Plug(SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    ASSERT_TRUE(SDL_IsGameController(Index));
+    SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_LEFTY, Axis(-900));
+    SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    EXPECT_EQ(Read(), StatesOf({isUp, isButton1, isButton1 + 1}));
+
+    SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
+    SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+    EXPECT_EQ(Read(), StatesOf({isLeft}));
+}
+
+TEST(GameControllerMappings, AMissingFileAddsNothing) {
+    EXPECT_EQ(LoadGameControllerMappings("/nonexistent/gamecontrollerdb.txt"), 0);
+}

@@ -1,0 +1,74 @@
+// GameTestSupport.h -- fixtures for the game's tests: a host that records what the game
+// asks of its window, a hand-driven clock, captured message boxes, and a game state
+// set up in the middle of play.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/rules/GameState.h"
+#include "game/rules/ScreenFlow.h"
+#include "platform/core/Clock.h"
+#include "platform/core/InputStates.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Random.h"
+
+class TRecordingHost : public TGameHost {
+public:
+    std::vector<std::pair<int, int>> DisplayModes;
+    int Closes = 0;
+    void ChangeDisplayMode(int Width, int Height) override {
+        DisplayModes.emplace_back(Width, Height);
+    }
+    void CloseMainForm() override { ++Closes; }
+};
+
+// GetTickCount reads Now while this lives.
+class TFakeClock {
+public:
+    explicit TFakeClock(uint32_t Start = 50000) : Now(Start) {
+        SetTickCountSource([this] { return Now; });
+    }
+    ~TFakeClock() { SetTickCountSource(nullptr); }
+    TFakeClock(const TFakeClock&) = delete;
+    TFakeClock& operator=(const TFakeClock&) = delete;
+    uint32_t Now;
+};
+
+// Message boxes land in Texts while this lives.
+class TCapturedMessages {
+public:
+    TCapturedMessages() {
+        SetMessageHandler([this](const std::string& Text) { Texts.push_back(Text); });
+    }
+    ~TCapturedMessages() { SetMessageHandler(nullptr); }
+    TCapturedMessages(const TCapturedMessages&) = delete;
+    TCapturedMessages& operator=(const TCapturedMessages&) = delete;
+    std::vector<std::string> Texts;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr uint32_t Seed = 20240611;
+
+    void SetUp() override { SetRandSeed(Seed); }
+
+    // A game in progress as NewGame leaves it, with the fades over, no flies, and the
+    // random generator on a fixed seed.
+    void StartPlaying() {
+        Game.GameScreen = gsMenu;
+        Game.MenuIndex = miStartGame;
+        NewGame(Game, Host);
+        Game.FlyCount = 0;
+        Game.FadeIn = false;
+        Game.FadeOut = false;
+        SetRandSeed(Seed);
+    }
+
+    TFakeClock Clock;
+    TGameState Game;
+    TRecordingHost Host;
+    TDXInputStates NoInput;
+};
