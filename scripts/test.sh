@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then the
-# whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the normal build with every
+# suite (the whole-program games included), then the unit and integration suites again
+# under AddressSanitizer + UndefinedBehaviorSanitizer, then a short run of every fuzzer.
+# Sized to finish well within half an hour on a 2-core machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/deps.sh
 jobs="$(nproc)"
+stage_start=$SECONDS
+stage() {
+  echo "== $1 (after $((SECONDS - stage_start)) s) =="
+}
 
+stage "normal build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "all suites"
 bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== sanitizer build =="
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF
+# Whole games under the sanitizers take many times their normal wall time and cover no
+# code the unit and integration suites do not reach; they run above, once.
+stage "sanitizer build"
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON \
+  -DKELVARO_BENCH=OFF -DKELVARO_E2E=OFF
+stage "unit and integration suites under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== fuzzing (short, bounded run of every target; scripts/fuzz.sh runs longer) =="
+stage "fuzzing (short, bounded run of every target; scripts/fuzz.sh runs longer)"
 bash scripts/fuzz.sh 20
+stage "done"
