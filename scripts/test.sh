@@ -18,8 +18,9 @@ bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage "all suites"
 bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Whole games under the sanitizers take many times their normal wall time and cover no
-# code the unit and integration suites do not reach; they run above, once.
+# Whole games under the sanitizers take many times their normal wall time, and the code
+# they drive is reached piece by piece by the unit and integration suites; they run
+# above, once.
 stage "sanitizer build"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON \
   -DKELVARO_BENCH=OFF -DKELVARO_E2E=OFF
