@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -32,7 +33,9 @@ void Generate(std::string Folder) {
                  CurrentLayout);
     WriteTextures(textures);
     WriteFileBytes(Folder + "intro.txt", IntroFileBytes());
-    WritePng(Folder + IconFileName, PaintIcon());
+    for (const int size : IconSizes)
+        WritePng(Folder + IconPngFileName(size), PaintIcon(size));
+    WriteFileBytes(Folder + IconSvgFileName, IconSvg(IconSizes[std::size(IconSizes) - 1]));
 }
 
 } // namespace
