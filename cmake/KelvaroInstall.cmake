@@ -1,41 +1,72 @@
 # KelvaroInstall.cmake -- `cmake --install`: the game and its tools, the generated data,
-# and the desktop integration (desktop entry, icon, AppStream metainfo) under the game's
-# reverse-DNS id. The game finds an installed copy's data through the relative path
-# from its binary to the data folder, given to it here.
+# the desktop integration (desktop entry, icons, AppStream metainfo) under the game's
+# reverse-DNS id, the manual pages and the documents. The game finds an installed copy's
+# data through the relative path from its binary to the data folder, given to it here.
 include(GNUInstallDirs)
 
+# A Debian package puts the game in games/ and its data in share/games/kelvaro
+# (scripts/package.sh); elsewhere both follow the usual bin/ and share/.
+set(KELVARO_INSTALL_GAMEDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
+  "Where the game's binary is installed, relative to the prefix")
+set(KELVARO_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/kelvaro CACHE STRING
+  "Where the game's data is installed, relative to the prefix")
+
 set(KELVARO_APP_ID io.github.kelvaro.Kelvaro)
-set(KELVARO_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kelvaro)
 set(content_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
 # The data folder as seen from the binary ("../share/kelvaro" with the usual layout);
 # absolute when either folder was given as an absolute path.
-file(RELATIVE_PATH KELVARO_INSTALLED_DATA_FROM_BIN
-  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kelvaro)
-if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR})
-  set(KELVARO_INSTALLED_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_DATADIR}/kelvaro)
+foreach(dir GAMEDIR GAMEDATADIR)
+  if(IS_ABSOLUTE ${KELVARO_INSTALL_${dir}})
+    set(full_${dir} ${KELVARO_INSTALL_${dir}})
+  else()
+    set(full_${dir} ${CMAKE_INSTALL_PREFIX}/${KELVARO_INSTALL_${dir}})
+  endif()
+endforeach()
+file(RELATIVE_PATH KELVARO_INSTALLED_DATA_FROM_BIN ${full_GAMEDIR} ${full_GAMEDATADIR})
+if(IS_ABSOLUTE ${KELVARO_INSTALL_GAMEDIR} OR IS_ABSOLUTE ${KELVARO_INSTALL_GAMEDATADIR})
+  set(KELVARO_INSTALLED_DATA_FROM_BIN ${full_GAMEDATADIR})
 endif()
 target_compile_definitions(kelvaro_game_shell PRIVATE
   KELVARO_INSTALLED_DATA="${KELVARO_INSTALLED_DATA_FROM_BIN}")
 
-install(TARGETS kelvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kelvaro RUNTIME DESTINATION ${KELVARO_INSTALL_GAMEDIR})
 foreach(tool kelvaro-model kelvaro-view)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
 
-# What the content generator wrote beside the binary.
+# What the content generator wrote beside the binary, and the game's own captures of
+# itself (docs/screenshots, made by scripts/screenshots.sh) for software centres.
 install(DIRECTORY ${content_dir}/objects ${content_dir}/textures
-  DESTINATION ${KELVARO_DATA_INSTALL_DIR})
-install(FILES ${content_dir}/intro.txt DESTINATION ${KELVARO_DATA_INSTALL_DIR})
+  DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
+install(FILES ${content_dir}/intro.txt DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
+set(KELVARO_SCREENSHOTS menu play stats)
+foreach(shot IN LISTS KELVARO_SCREENSHOTS)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshots/${shot}.png
+    DESTINATION ${KELVARO_INSTALL_GAMEDATADIR}/screenshots)
+endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${KELVARO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${content_dir}/kelvaro-icon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-  RENAME ${KELVARO_APP_ID}.png)
+foreach(size 48 64 128 256)
+  install(FILES ${content_dir}/kelvaro-icon-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${KELVARO_APP_ID}.png)
+endforeach()
+install(FILES ${content_dir}/kelvaro-icon.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${KELVARO_APP_ID}.svg)
+
+# The metainfo's releases come from dist/changelog; its screenshots are where the
+# repository's docs/screenshots are published.
+set(KELVARO_SCREENSHOT_URL
+  "https://raw.githubusercontent.com/kelvaro/kelvaro/main/docs/screenshots" CACHE STRING
+  "Web address of the folder holding docs/screenshots, for the AppStream metainfo")
 configure_file(${PROJECT_SOURCE_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+include(KelvaroDocs)

@@ -12,7 +12,9 @@ packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
   # a display for GL tests on machines without one, and install checks
-  xvfb xauth desktop-file-utils appstream
+  xvfb xauth desktop-file-utils appstream librsvg2-bin
+  # manual pages, and the Debian package with its checks
+  scdoc man-db dpkg-dev file lintian
 )
 
 missing=()

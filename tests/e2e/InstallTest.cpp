@@ -1,5 +1,6 @@
 // InstallTest.cpp -- `cmake --install` into a temporary prefix: the tree it makes, the
-// desktop entry and metainfo passing their validators, and the installed game made
+// desktop entry and metainfo passing their validators, the manual pages rendering
+// without warnings, and the installed game made
 // read-only and played from there: a whole scripted game whose score lands in the
 // user's data folder (a temporary XDG_DATA_HOME) and is read again by a second run.
 #include <gtest/gtest.h>
@@ -134,12 +135,28 @@ protected:
 
 TEST_F(Install, PutsTheGameItsToolsDataAndDesktopFilesInPlace) {
     for (const std::string& file : std::initializer_list<std::string>{
-             "bin/kelvaro", "bin/kelvaro-model", "share/kelvaro/intro.txt",
-             "share/kelvaro/objects/kelvaro.w3d", "share/kelvaro/objects/Fly3.w3d",
-             "share/kelvaro/textures/laser.jpg", "share/kelvaro/textures/savu.png",
+             "bin/kelvaro",
+             "bin/kelvaro-model",
+             "share/kelvaro/intro.txt",
+             "share/kelvaro/objects/kelvaro.w3d",
+             "share/kelvaro/objects/Fly3.w3d",
+             "share/kelvaro/textures/laser.jpg",
+             "share/kelvaro/textures/savu.png",
              std::string("share/applications/") + AppId + ".desktop",
+             std::string("share/icons/hicolor/48x48/apps/") + AppId + ".png",
+             std::string("share/icons/hicolor/64x64/apps/") + AppId + ".png",
+             std::string("share/icons/hicolor/128x128/apps/") + AppId + ".png",
              std::string("share/icons/hicolor/256x256/apps/") + AppId + ".png",
-             std::string("share/metainfo/") + AppId + ".metainfo.xml"})
+             std::string("share/icons/hicolor/scalable/apps/") + AppId + ".svg",
+             std::string("share/metainfo/") + AppId + ".metainfo.xml",
+             "share/kelvaro/screenshots/menu.png",
+             "share/kelvaro/screenshots/play.png",
+             "share/kelvaro/screenshots/stats.png",
+             "share/man/man6/kelvaro.6.gz",
+             "share/man/man1/kelvaro-model.1.gz",
+             "share/man/man1/kelvaro-view.1.gz",
+             "share/doc/kelvaro/copyright",
+             "share/doc/kelvaro/changelog.Debian.gz"})
         EXPECT_TRUE(fs::is_regular_file(Installed(file))) << file;
     // The icon is a 256 x 256 PNG: signature, then the header chunk's size.
     const std::string icon =
@@ -161,9 +178,30 @@ TEST_F(Install, DesktopEntryAndMetainfoPassTheirValidators) {
                     Log()),
               0)
         << ReadAll(Log());
+    // No warnings, nor the notes below them.
+    EXPECT_EQ(Shell("appstreamcli validate --no-net --strict '" +
+                        Installed(std::string("share/metainfo/") + AppId + ".metainfo.xml") + "'",
+                    Log()),
+              0)
+        << ReadAll(Log());
     // The metainfo, the desktop entry it launches and the icon agree.
     EXPECT_EQ(Shell("appstreamcli validate-tree --no-net '" + Prefix + "'", Log()), 0)
         << ReadAll(Log());
+}
+
+TEST_F(Install, ManualPagesRenderWithoutWarnings) {
+    for (const std::string page :
+         {"man6/kelvaro.6.gz", "man1/kelvaro-model.1.gz", "man1/kelvaro-view.1.gz"}) {
+        SCOPED_TRACE(page);
+        // man reads the compressed page as installed; only groff's warnings (on stderr)
+        // reach the log.
+        ASSERT_EQ(Shell("(MANWIDTH=80 man --warnings -l '" + Installed("share/man/" + page) +
+                            "' >/dev/null)",
+                        Log()),
+                  0)
+            << ReadAll(Log());
+        EXPECT_EQ(ReadAll(Log()), "") << "warnings";
+    }
 }
 
 TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
