@@ -39,14 +39,21 @@ bool HoldsGameData(const std::string& Folder) {
            DirectoryExists(Folder + "textures");
 }
 
-TGamePaths ResolveGamePaths(const std::string& ExeDir, const std::string& InstalledData,
+TGamePaths ResolveGamePaths(const std::string& ExeDir,
+                            const std::vector<std::string>& InstalledData,
                             const std::function<bool(const std::string&)>& Writable,
                             const std::function<std::string()>& UserDataFolder) {
     TGamePaths paths;
-    const std::string installed = InstalledDataFolder(ExeDir, InstalledData);
+    std::string installed; // the first of InstalledData that holds data, if any does
+    for (const std::string& candidate : InstalledData) {
+        const std::string folder = InstalledDataFolder(ExeDir, candidate);
+        if (!HoldsGameData(folder)) continue;
+        installed = folder;
+        break;
+    }
     // Neither holding the data: the program's folder, where the game then reports each
     // missing file by name.
-    const bool isInstall = !HoldsGameData(ExeDir) && HoldsGameData(installed);
+    const bool isInstall = !HoldsGameData(ExeDir) && !installed.empty();
     paths.DataDir = isInstall ? installed : ExeDir;
     // An installed program's folder is the system's (bin/), never the place for a
     // player's files, even where this user may write there.
@@ -58,8 +65,12 @@ TGamePaths ResolveGamePaths(const std::string& ExeDir, const std::string& Instal
     return paths;
 }
 
+std::vector<std::string> InstalledDataFolders() {
+    return {KELVARO_INSTALLED_DATA, "../share/kelvaro", "../share/games/kelvaro"};
+}
+
 TGamePaths GamePaths() {
-    return ResolveGamePaths(ExeFolder(), KELVARO_INSTALLED_DATA, FolderWritable, UserDataFolder);
+    return ResolveGamePaths(ExeFolder(), InstalledDataFolders(), FolderWritable, UserDataFolder);
 }
 
 void UseDataFolder(const std::string& DataDir) {

@@ -2,28 +2,37 @@
 //
 // Data (objects, textures, intro, an optional gamecontrollerdb.txt) is read from the
 // program's folder when it holds the data (the build tree, a portable unpacked copy),
-// else from the installed data folder beside the binary's ("../share/kelvaro").
+// else from the installed data folder beside the binary's ("../share/kelvaro", or
+// "../share/games/kelvaro" in Debian's layout for games).
 // "peli.ini" and "score.dat" stay in the program's folder when it is such a copy and
 // can be written to, as the game has always kept them; otherwise they go to the user's
 // data folder, so a read-only or system-wide install still saves.
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 struct TGamePaths {
     std::string DataDir; // ends in '/'
     std::string SaveDir; // ends in '/'
 };
 
-// The rule on given folders. ExeDir ends in '/'; InstalledData is absolute or relative
-// to ExeDir; UserDataFolder is asked only when it is needed and may give "" (no such
-// folder), in which case the files stay in the program's folder.
-TGamePaths ResolveGamePaths(const std::string& ExeDir, const std::string& InstalledData,
+// The rule on given folders. ExeDir ends in '/'; InstalledData are the folders an install
+// may keep its data in, each absolute or relative to ExeDir, tried in order (the first
+// that holds data is the install's); UserDataFolder is asked only when it is needed and
+// may give "" (no such folder), in which case the files stay in the program's folder.
+TGamePaths ResolveGamePaths(const std::string& ExeDir,
+                            const std::vector<std::string>& InstalledData,
                             const std::function<bool(const std::string&)>& Writable,
                             const std::function<std::string()>& UserDataFolder);
 
-// The rule for this program: its folder, the data folder it was installed with, the
-// file system's own writability, and the user's data folder.
+// The data folders this program looks for beside its folder: the one it was installed
+// with first, then "../share/kelvaro" and "../share/games/kelvaro", so a tree moved
+// between the two layouts still finds its data.
+std::vector<std::string> InstalledDataFolders();
+
+// The rule for this program: its folder, its installed data folders, the file system's
+// own writability, and the user's data folder.
 TGamePaths GamePaths();
 
 // Folder holds the game's data: "intro.txt" or the "objects" or "textures" folder.

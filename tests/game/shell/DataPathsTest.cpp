@@ -38,7 +38,7 @@ TEST_P(GamePathRule, ChoosesTheFolders) {
         root.MakeFolder("share/kelvaro/objects");
     int userAsked = 0;
     const TGamePaths paths = ResolveGamePaths(
-        bin, "../share/kelvaro",
+        bin, {"../share/kelvaro"},
         [&](const std::string& Folder) { return Folder == bin && c.Writable; },
         [&] {
             ++userAsked;
@@ -71,7 +71,7 @@ TEST(GamePaths, AbsoluteInstalledDataFolder) {
     const std::string bin = root.MakeFolder("bin");
     root.WriteFile("elsewhere/data/intro.txt", "x");
     const TGamePaths paths = ResolveGamePaths(
-        bin, root.File("elsewhere/data"), [](const std::string&) { return true; },
+        bin, {root.File("elsewhere/data")}, [](const std::string&) { return true; },
         [&] { return root.File("user/"); });
     EXPECT_EQ(paths.DataDir, root.File("elsewhere/data/"));
     EXPECT_EQ(paths.SaveDir, root.File("user/"));
@@ -83,10 +83,46 @@ TEST(GamePaths, InstalledCopySavesUnderATemporaryXdgDataHome) {
     root.WriteFile("prefix/share/kelvaro/intro.txt", "x");
     TScopedEnv dataHome("XDG_DATA_HOME", home.File("data"));
     const TGamePaths paths =
-        ResolveGamePaths(bin, "../share/kelvaro", FolderWritable, UserDataFolder);
+        ResolveGamePaths(bin, {"../share/kelvaro"}, FolderWritable, UserDataFolder);
     EXPECT_EQ(paths.DataDir, root.File("prefix/share/kelvaro/"));
     EXPECT_EQ(paths.SaveDir, home.File("data/kelvaro/"));
     EXPECT_TRUE(FolderWritable(paths.SaveDir));
+}
+
+// A GNU-style tree (bin/, share/kelvaro) and Debian's games layout (games/,
+// share/games/kelvaro) each find their data, whichever the build was installed with.
+TEST(GamePaths, FindsTheDataInEitherInstallLayout) {
+    const struct {
+        const char* Bin;
+        const char* Data;
+    } layouts[] = {{"bin", "share/kelvaro/"}, {"games", "share/games/kelvaro/"}};
+    for (const auto& installedWith : {"../share/kelvaro", "../share/games/kelvaro"})
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(std::string(installedWith) + " " + layout.Bin);
+            TTempDir root;
+            const std::string bin = root.MakeFolder(layout.Bin);
+            root.WriteFile(std::string(layout.Data) + "intro.txt", "x");
+            const TGamePaths paths = ResolveGamePaths(
+                bin, {installedWith, "../share/kelvaro", "../share/games/kelvaro"},
+                [](const std::string&) { return false; }, [&] { return root.File("user/"); });
+            EXPECT_EQ(paths.DataDir, root.File(layout.Data));
+            EXPECT_EQ(paths.SaveDir, root.File("user/"));
+        }
+}
+
+TEST(GamePaths, TheLayoutInstalledWithComesFirst) {
+    TTempDir root;
+    const std::string bin = root.MakeFolder("bin");
+    root.WriteFile("share/kelvaro/intro.txt", "x");
+    root.WriteFile("share/games/kelvaro/intro.txt", "x");
+    const auto paths = [&](const char* First) {
+        return ResolveGamePaths(
+                   bin, {First, "../share/kelvaro", "../share/games/kelvaro"},
+                   [](const std::string&) { return false; }, [&] { return root.File("user/"); })
+            .DataDir;
+    };
+    EXPECT_EQ(paths("../share/games/kelvaro"), root.File("share/games/kelvaro/"));
+    EXPECT_EQ(paths("../share/kelvaro"), root.File("share/kelvaro/"));
 }
 
 TEST(GamePaths, DataFolderFeedsTheModelsTextureFolder) {
