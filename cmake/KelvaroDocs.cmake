@@ -33,7 +33,11 @@ endif()
 
 set(doc_outputs "")
 set(man_dir ${CMAKE_BINARY_DIR}/man)
-foreach(page kelvaro.6 kelvaro-model.1 kelvaro-view.1)
+set(pages kelvaro.6)
+if(NOT KELVARO_DEBIAN_PACKAGE) # the tools' pages go where the tools go
+  list(APPEND pages kelvaro-model.1 kelvaro-view.1)
+endif()
+foreach(page ${pages})
   string(REGEX MATCH "[0-9]$" section ${page})
   configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.scd ${man_dir}/${page}.scd @ONLY)
   add_custom_command(

@@ -30,12 +30,18 @@ endif()
 target_compile_definitions(kelvaro_game_shell PRIVATE
   KELVARO_INSTALLED_DATA="${KELVARO_INSTALLED_DATA_FROM_BIN}")
 
+# The Debian package (scripts/package.sh) is of section games, which holds games alone:
+# it leaves out the content makers' tools and ships lintian's overrides.
+option(KELVARO_DEBIAN_PACKAGE "Install the Debian package's contents" OFF)
+
 install(TARGETS kelvaro RUNTIME DESTINATION ${KELVARO_INSTALL_GAMEDIR})
-foreach(tool kelvaro-model kelvaro-view)
-  if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+if(NOT KELVARO_DEBIAN_PACKAGE)
+  foreach(tool kelvaro-model kelvaro-view)
+    if(TARGET ${tool})
+      install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+  endforeach()
+endif()
 
 # What the content generator wrote beside the binary, and the game's own captures of
 # itself (docs/screenshots, made by scripts/screenshots.sh) for software centres.

@@ -21,7 +21,7 @@ bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_INSTALL_PREFIX=/usr -DKELVARO_INSTALL_GAMEDIR=games \
   -DKELVARO_INSTALL_GAMEDATADIR=share/games/kelvaro \
-  -DKELVARO_TESTS=OFF -DKELVARO_BENCH=OFF -DKELVARO_FUZZ=OFF
+  -DKELVARO_DEBIAN_PACKAGE=ON -DKELVARO_TESTS=OFF -DKELVARO_BENCH=OFF -DKELVARO_FUZZ=OFF
 
 rm -f "$dir"/kelvaro_*.deb
 (cd "$dir" && cpack -G DEB)
