@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build with every
-# suite (the whole-program games included), then the unit and integration suites again
+# suite (the whole-program games included), the Debian package built, linted, installed,
+# played and removed (as root), then the unit and integration suites again
 # under AddressSanitizer + UndefinedBehaviorSanitizer, then a short run of every fuzzer.
 # Sized to finish well within half an hour on a 2-core machine.
 set -euo pipefail
@@ -17,6 +18,9 @@ stage "normal build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage "all suites"
 bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
+
+stage "Debian package: build, lint, install, play, remove"
+bash scripts/test-package.sh
 
 # Whole games under the sanitizers take many times their normal wall time, and the code
 # they drive is reached piece by piece by the unit and integration suites; they run

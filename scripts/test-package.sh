@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The Debian package as a player gets it: scripts/test-package.sh [build-dir]
+# Builds it (scripts/package.sh), checks its control data and layout, lints it, installs
+# it for real with apt-get, checks the installed manual page, desktop entry and metainfo,
+# plays a short scripted game with /usr/games/kelvaro on a private display with a
+# temporary HOME (the saves must land in $HOME/.local/share/kelvaro/), then removes and
+# purges it and checks that nothing of it is left. Installing needs root (or sudo).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+dir="${1:-build-package}"
+app=io.github.kelvaro.Kelvaro
+
+fail() {
+  echo "test-package: FAILED: $*" >&2
+  exit 1
+}
+step() { echo "== $*"; }
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+bash scripts/package.sh "$dir"
+debs=("$dir"/kelvaro_*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "expected one package in $dir, found: ${debs[*]}"
+deb="$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")"
+work="$(mktemp -d)"
+installed=""
+cleanup() {
+  if [ -n "$installed" ]; then $sudo dpkg --purge kelvaro >/dev/null 2>&1 || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step "control: dpkg-deb --info"
+dpkg-deb --info "$deb"
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = kelvaro ] || fail "Package is $(field Package)"
+# The version is dist/changelog's newest entry, which the build checked against CMake's.
+version="$(dpkg-parsechangelog -l dist/changelog -S Version)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), the changelog's $version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
+[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+for dependency in fonts-liberation libgl1 libsdl2-2.0-0 libfontconfig1 libpng16-16; do
+  field Depends | grep -qw -- "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
+done
+
+step "layout: dpkg-deb --contents"
+dpkg-deb --contents "$deb" | tee "$work/contents.txt" | awk '{print $1, $2, $6}'
+expected=(
+  ./usr/games/kelvaro
+  ./usr/share/games/kelvaro/intro.txt
+  ./usr/share/games/kelvaro/objects/kelvaro.w3d
+  ./usr/share/games/kelvaro/textures/laser.jpg
+  ./usr/share/games/kelvaro/screenshots/menu.png
+  ./usr/share/games/kelvaro/screenshots/play.png
+  ./usr/share/games/kelvaro/screenshots/stats.png
+  "./usr/share/applications/$app.desktop"
+  "./usr/share/metainfo/$app.metainfo.xml"
+  "./usr/share/icons/hicolor/48x48/apps/$app.png"
+  "./usr/share/icons/hicolor/64x64/apps/$app.png"
+  "./usr/share/icons/hicolor/128x128/apps/$app.png"
+  "./usr/share/icons/hicolor/256x256/apps/$app.png"
+  "./usr/share/icons/hicolor/scalable/apps/$app.svg"
+  ./usr/share/man/man6/kelvaro.6.gz
+  ./usr/share/doc/kelvaro/copyright
+  ./usr/share/doc/kelvaro/changelog.Debian.gz
+)
+for file in "${expected[@]}"; do
+  grep -q " $file\$" "$work/contents.txt" || fail "the package lacks $file"
+done
+# Owned by root, directories 0755, files 0644 but the game 0755; nothing outside /usr.
+awk '$2 != "root/root" { print "owner:", $0 }
+     $6 !~ /^\.\/usr\// { print "place:", $0 }
+     $1 ~ /^d/ && $1 != "drwxr-xr-x" { print "mode:", $0 }
+     $1 ~ /^-/ && $1 != ($6 == "./usr/games/kelvaro" ? "-rwxr-xr-x" : "-rw-r--r--") { print "mode:", $0 }' \
+  "$work/contents.txt" >"$work/bad.txt"
+[ ! -s "$work/bad.txt" ] || fail "$(cat "$work/bad.txt")"
+dpkg-deb -x "$deb" "$work/root"
+file "$work/root/usr/games/kelvaro" | grep -q ", stripped" || fail "the game is not stripped"
+# gzip -9n: no file name (flag 0x08) and no time stamp in the header.
+for gz in usr/share/man/man6/kelvaro.6.gz usr/share/doc/kelvaro/changelog.Debian.gz; do
+  header="$(od -An -tx1 -N8 "$work/root/$gz" | tr -d ' \n')"
+  [ "${header:0:6}" = 1f8b08 ] && [ "${header:6:2}" = 00 ] && [ "${header:8:8}" = 00000000 ] ||
+    fail "$gz is not compressed with gzip -n (header $header)"
+done
+cmp <(zcat "$work/root/usr/share/doc/kelvaro/changelog.Debian.gz") dist/changelog ||
+  fail "changelog.Debian.gz is not dist/changelog"
+
+step "lintian"
+# Root gets a warning about itself on stderr; the package's tags go to stdout.
+lintian --fail-on error,warning --info --pedantic "$deb" >"$work/lintian.txt" 2>"$work/lintian-stderr.txt" ||
+  fail "lintian: $(cat "$work/lintian.txt" "$work/lintian-stderr.txt")"
+cat "$work/lintian.txt"
+[ ! -s "$work/lintian.txt" ] || fail "lintian has something to say"
+echo "lintian: no tags"
+
+step "install: apt-get install $deb"
+if dpkg-query -W -f='${Status}' kelvaro 2>/dev/null | grep -q "installed\|config-files"; then
+  echo "kelvaro was installed before this test: purging it first"
+  $sudo dpkg --purge kelvaro
+fi
+installed=yes
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$deb"
+dpkg-query -L kelvaro >"$work/files.txt"
+# What each path was, so removal can be checked against files and folders alike.
+while read -r path; do
+  if [ -d "$path" ]; then echo "d $path"; else echo "f $path"; fi
+done <"$work/files.txt" >"$work/kinds.txt"
+[ -x /usr/games/kelvaro ] || fail "/usr/games/kelvaro is not installed"
+
+step "installed: manual page, desktop entry, metainfo"
+[ "$(MANPATH=/usr/share/man man -w kelvaro)" = /usr/share/man/man6/kelvaro.6.gz ] ||
+  fail "man does not find kelvaro(6)"
+(MANWIDTH=80 man --warnings -l /usr/share/man/man6/kelvaro.6.gz >"$work/man.txt") 2>"$work/man-warnings.txt"
+[ ! -s "$work/man-warnings.txt" ] || fail "man: $(cat "$work/man-warnings.txt")"
+grep -q "peli.ini" "$work/man.txt" || fail "the manual page does not render"
+desktop-file-validate "/usr/share/applications/$app.desktop" >"$work/desktop.txt" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$work/desktop.txt")"
+[ ! -s "$work/desktop.txt" ] || fail "desktop-file-validate: $(cat "$work/desktop.txt")"
+appstreamcli validate --no-net --strict "/usr/share/metainfo/$app.metainfo.xml" ||
+  fail "appstreamcli validate"
+
+step "play: /usr/games/kelvaro, saves in \$HOME/.local/share/kelvaro/"
+home="$work/home"
+mkdir -p "$home"
+# Leave the intro, start a game, fire a while, end it with Escape; the run ends after
+# frame 420 (on the high-score screen), writing the settings and the table as it closes.
+printf 'frame %s\n' '65 key 27' '150 key 13' '197 hold 32' '300 release 32' '330 key 27' \
+  >"$work/script.txt"
+(cd "$work" && env -u DISPLAY -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+  PATH="/usr/games:/usr/bin:/bin" timeout 300 bash "$root/scripts/with-display.sh" \
+  kelvaro --windowed --seed 1 --clock-step 50 --frames 420 --script "$work/script.txt" \
+  --capture-at 250:play.png --messages-to-stderr 2>"$work/game-stderr.txt") ||
+  fail "the game failed: $(cat "$work/game-stderr.txt")"
+[ ! -s "$work/game-stderr.txt" ] || fail "the game said: $(cat "$work/game-stderr.txt")"
+saves="$home/.local/share/kelvaro"
+[ "$(stat -c %s "$saves/score.dat" 2>/dev/null)" = 240 ] || fail "no 240-byte score.dat in $saves"
+grep -q "^InvMouse=" "$saves/peli.ini" || fail "no peli.ini with the settings in $saves"
+[ -s "$work/play.png" ] || fail "no frame captured"
+ls -l "$saves"
+
+step "remove and purge"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq kelvaro
+# apt forgets a package from a file once it is removed; dpkg purges what is left of it.
+$sudo dpkg --purge kelvaro
+installed=""
+if dpkg-query -W -f='${Status}' kelvaro 2>/dev/null | grep -qv "not-installed"; then
+  fail "dpkg still knows kelvaro: $(dpkg-query -W -f='${Status}' kelvaro)"
+fi
+# Every file is gone; a folder may stay only while another package owns it too.
+while read -r kind path; do
+  [ "$path" != /. ] && [ -e "$path" ] || continue
+  [ "$kind" = d ] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
+  echo "left behind: $path"
+done <"$work/kinds.txt" >"$work/left.txt"
+[ ! -s "$work/left.txt" ] || fail "$(cat "$work/left.txt")"
+echo "removed: none of the $(wc -l <"$work/files.txt") paths the package installed is left"
+
+echo "test-package: every check passed"
