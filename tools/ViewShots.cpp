@@ -3,12 +3,12 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
+#include "renderkit/FrameCapture.h"
 #include "renderkit/GLContext.h"
 
 TViewWindow::TViewWindow() {
@@ -33,18 +33,7 @@ float TBounds::Size() const {
 }
 
 void SaveShot(const std::string& Path) {
-    std::vector<uint8_t> pixels(size_t(ShotWidth) * ShotHeight * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, ShotWidth, ShotHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = ShotWidth;
-    image.height = ShotHeight;
-    image.format = PNG_FORMAT_RGB;
-    // A negative stride: GL's rows start at the bottom.
-    if (!png_image_write_to_file(&image, Path.c_str(), 0, pixels.data(), -ShotWidth * 3, nullptr))
-        throw std::runtime_error(Path + ": " + image.message);
+    SaveFramePng(Path); // the viewport set above: the whole shot
 }
 
 void LookAt(const TVector3& Eye, const TVector3& Target) {

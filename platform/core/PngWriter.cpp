@@ -23,7 +23,7 @@ void FailWrite(png_structp Png, png_const_charp) {
 
 // Returns false when libpng gave up. Only plain data lives across the setjmp.
 bool Encode(int Width, int Height, int Channels, const std::vector<uint8_t>& Pixels,
-            std::vector<uint8_t>& Out) {
+            const TPngEncoding& Encoding, std::vector<uint8_t>& Out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailWrite, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -32,6 +32,8 @@ bool Encode(int Width, int Height, int Channels, const std::vector<uint8_t>& Pix
         return false;
     }
     png_set_write_fn(png, &Out, AppendBytes, NoFlush);
+    if (Encoding.CompressionLevel >= 0) png_set_compression_level(png, Encoding.CompressionLevel);
+    if (Encoding.PaethFilterOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
     png_set_IHDR(png, info, png_uint_32(Width), png_uint_32(Height), 8,
                  Channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -47,12 +49,12 @@ bool Encode(int Width, int Height, int Channels, const std::vector<uint8_t>& Pix
 } // namespace
 
 void WritePngFile(const std::string& FileName, int Width, int Height, int Channels,
-                  const std::vector<uint8_t>& Pixels) {
+                  const std::vector<uint8_t>& Pixels, const TPngEncoding& Encoding) {
     if (Width <= 0 || Height <= 0 || (Channels != 3 && Channels != 4) ||
         Pixels.size() != size_t(Width) * size_t(Height) * size_t(Channels))
         throw EFileError(FileName + ": image sizes do not match its pixels");
     std::vector<uint8_t> bytes;
-    if (!Encode(Width, Height, Channels, Pixels, bytes))
+    if (!Encode(Width, Height, Channels, Pixels, Encoding, bytes))
         throw EFileError(FileName + ": the PNG image could not be encoded");
     WriteFileAtomic(FileName, bytes);
 }
