@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one tree: scripts/build.sh <build-dir> [cmake options...]
+# JOBS=N limits the parallel compile jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -10,4 +11,4 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
   cmake -S "$root" -B "$dir" "$@" >/dev/null
 fi
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}"

@@ -9,8 +9,8 @@ packages=(
   # game libraries
   libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libjpeg-dev libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fonts-liberation
-  # tests, benchmarks, fuzzing
-  libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
+  # tests, benchmarks, fuzzing, the format check
+  clang-format libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
   # a display for GL tests on machines without one, and install checks
   xvfb xauth desktop-file-utils appstream librsvg2-bin
   # manual pages, and the Debian package with its checks
@@ -19,7 +19,9 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  # "install ok triggers-pending" is installed too (another apt run has not yet run the
+  # package's triggers): asking apt-get again would wait for that run's lock.
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -qE "^install ok (installed|triggers-pending)$"; then
     missing+=("$p")
   fi
 done

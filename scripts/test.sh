@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build with every
+# Installs what is missing, checks the layering and the formatting, builds (warnings
+# are errors) and runs every test: the normal build with every
 # suite (the whole-program games included), the Debian package built, linted, installed,
 # played and removed (as root), then the unit and integration suites again
 # under AddressSanitizer + UndefinedBehaviorSanitizer, then a short run of every fuzzer.
-# Sized to finish well within half an hour on a 2-core machine.
+# Sized to finish well within half an hour on a 2-core machine. JOBS=N limits the
+# parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/deps.sh
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+export JOBS="$jobs"
 stage_start=$SECONDS
 stage() {
   echo "== $1 (after $((SECONDS - stage_start)) s) =="
 }
 
+stage "layers and format"
+bash scripts/check-layers.sh
+bash scripts/check-format.sh
+
 stage "normal build"
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=ON
 stage "all suites"
 bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -27,7 +34,7 @@ bash scripts/test-package.sh
 # above, once.
 stage "sanitizer build"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON \
-  -DKELVARO_BENCH=OFF -DKELVARO_E2E=OFF
+  -DKELVARO_BENCH=OFF -DKELVARO_E2E=OFF -DKELVARO_WERROR=ON
 stage "unit and integration suites under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j "$jobs"
