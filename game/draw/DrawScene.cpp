@@ -154,7 +154,7 @@ void DrawScene(const TGameState& Game, TOmbrix& View) {
     glPushMatrix(); // the craft's matrix, until the time bar is drawn
     glTranslatef(P.x, P.y, P.z);
     glMultMatrixf(player.Orientation.m);
-    glCallList(player.CraftList);
+    glCallList(game.CraftList);
 
     // Additive pass: the blend function changes here and back once a frame.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);

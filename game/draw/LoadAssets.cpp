@@ -70,7 +70,7 @@ void LoadAssetFiles(TGameState& Game, TOmbrix& View) {
     scratch->LoadFromFile(craftFile);
     CheckModel(*scratch, craftFile);
     scratch->FObjects[0].FitToSize(CraftSize);
-    scratch->BuildDisplayList(game.Player.CraftList, /*Sort*/ true);
+    scratch->BuildDisplayList(game.CraftList, /*Sort*/ true);
 
     View.AddObject<TGLModel>().LoadFromFile(dir + NativePath(SkyModelName));
 

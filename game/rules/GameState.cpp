@@ -5,6 +5,11 @@
 #include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
+TGameSettings::TGameSettings() = default;
+TGameSettings::~TGameSettings() = default;
+TGameSettings::TGameSettings(TGameSettings&&) noexcept = default;
+TGameSettings& TGameSettings::operator=(TGameSettings&&) noexcept = default;
+
 TGameState::TGameState() = default;
 TGameState::~TGameState() = default;
 TGameState::TGameState(TGameState&&) noexcept = default;

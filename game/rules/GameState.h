@@ -1,9 +1,14 @@
-// GameState.h -- all of the game's state in one place: the screens and fades, the
-// settings, the high-score table, the craft, the flies and smoke puffs, the assets'
-// GL names, and the host interface through which the game reaches its window.
+// GameState.h -- all of the game's state in one place, in parts that live apart: the
+// folders (TGameFolders), the player's settings (TGameSettings), the GL names of what the
+// screens draw (TGameAssets), and the play itself (the screens and fades, the high-score
+// table, the craft, the flies and smoke puffs); and the host interface through which the
+// game reaches its window.
 //
 // The form owns one TGameState (TMainForm::Game); the simulation, the controls and the
-// screen flow work on it, so tests build one, drive it and throw it away.
+// screen flow work on it, so tests build one, drive it and throw it away. Each part is
+// a base of TGameState, so its fields read as the game's own (Game.InvMouse) and the
+// part can be reset or handed on alone (Game.Assets() = TGameAssets() when a display
+// switch makes a new view: the play goes on untouched).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -48,8 +53,7 @@ struct TPlayer {
     // Rows 0, 1, 2: the craft's own x axis, y axis (up) and z axis (forward) in world
     // coordinates; row 3 is (0, 0, 0, 1).
     TMatrix4 Orientation;
-    uint32_t CraftList = 0; // GL display list of the craft model
-    bool Firing = false;    // the laser fired in this tick
+    bool Firing = false; // the laser fired in this tick
 };
 
 struct TFly {
@@ -87,7 +91,44 @@ public:
     virtual void CloseMainForm() = 0;
 };
 
-struct TGameState {
+// Where the game reads and writes. Set at start-up (DataPaths.h), never changed after.
+struct TGameFolders {
+    // The folder the data is read from (the program's folder, or an installed copy's
+    // data folder), ending in '/'; prefix of every data path.
+    std::string ExeDir;
+    // The folder of "peli.ini" and "score.dat": the program's folder in a portable copy,
+    // else the user's data folder. Ends in '/'.
+    std::string SaveDir;
+};
+
+// What the player chose, kept in "peli.ini" ([Settings]; Settings.h reads and writes
+// it). A new setting goes here, with its key read and written in Settings.cpp.
+struct TGameSettings {
+    TGameSettings();
+    ~TGameSettings();
+    TGameSettings(TGameSettings&&) noexcept;
+    TGameSettings& operator=(TGameSettings&&) noexcept;
+
+    int32_t Resolution = 2; // display mode index 0 to 3
+    bool InvMouse = false;
+    bool FullScreen = true; // the view opens full screen (command-line options aside)
+    // The file as read, so that keys this program does not know are written back.
+    std::unique_ptr<TIniFile> IniFile;
+};
+
+// GL display-list and texture names of what the screens draw, 0 until made. They die
+// with the view (its GL context): a new view starts from a fresh TGameAssets.
+struct TGameAssets {
+    uint32_t BaseList = 0;
+    uint32_t QuadList = 0;
+    uint32_t FlyLists[3] = {};
+    uint32_t CraftList = 0;
+    uint32_t FontTexture = 0;
+    uint32_t LaserTexture = 0;
+    uint32_t SmokeTexture = 0;
+};
+
+struct TGameState : TGameFolders, TGameSettings, TGameAssets {
     TGameState();
     ~TGameState();
     TGameState(const TGameState&) = delete;
@@ -98,12 +139,12 @@ struct TGameState {
     // Back to the values before FormCreate: what a fresh run starts from.
     void Reset();
 
-    // The folder the data is read from (the program's folder, or an installed copy's
-    // data folder), ending in '/'; prefix of every data path.
-    std::string ExeDir;
-    // The folder of "peli.ini" and "score.dat": the program's folder in a portable copy,
-    // else the user's data folder. Ends in '/'.
-    std::string SaveDir;
+    TGameFolders& Folders() { return *this; }
+    const TGameFolders& Folders() const { return *this; }
+    TGameSettings& Settings() { return *this; }
+    const TGameSettings& Settings() const { return *this; }
+    TGameAssets& Assets() { return *this; }
+    const TGameAssets& Assets() const { return *this; }
 
     // Screens and fades. The overlay is black with opacity FadeAlpha.
     TGameScreen GameScreen = gsPlay;
@@ -113,12 +154,8 @@ struct TGameState {
 
     int32_t MenuIndex = 0;
 
-    // Settings ("peli.ini").
-    int32_t Resolution = 2;        // display mode index 0 to 3
-    int32_t AppliedResolution = 2; // index last given to the display
-    bool InvMouse = false;
-    bool FullScreen = true; // the view opens full screen (command-line options aside)
-    std::unique_ptr<TIniFile> IniFile;
+    // The display mode index (Resolution) last given to the display.
+    int32_t AppliedResolution = 2;
 
     // High scores ("score.dat"), best first.
     THighScore HighScores[HighScoreCount];
@@ -136,14 +173,6 @@ struct TGameState {
     // Collision index over BaseWorld's object 0 (IndexBaseWorld); it points into that
     // object, so it goes whenever BaseWorld goes.
     std::unique_ptr<TFaceIndex> BaseIndex;
-
-    // Assets: GL display-list and texture names, 0 until made.
-    uint32_t BaseList = 0;
-    uint32_t QuadList = 0;
-    uint32_t FlyLists[3] = {};
-    uint32_t FontTexture = 0;
-    uint32_t LaserTexture = 0;
-    uint32_t SmokeTexture = 0;
 
     // Play.
     TPlayer Player;

@@ -22,14 +22,7 @@ struct TScreenKept {
 // The GL names die with the view. Zero asks the loaders for new names in the next
 // view; an old name given back there could be one the new view has handed out already.
 void ForgetViewNames(TGameState& Game) {
-    Game.BaseList = 0;
-    Game.QuadList = 0;
-    for (uint32_t& list : Game.FlyLists)
-        list = 0;
-    Game.FontTexture = 0;
-    Game.LaserTexture = 0;
-    Game.SmokeTexture = 0;
-    Game.Player.CraftList = 0;
+    Game.Assets() = TGameAssets();
 }
 
 } // namespace

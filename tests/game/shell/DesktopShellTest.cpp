@@ -61,11 +61,11 @@ protected:
         const TGameState& game = Form->Game;
         EXPECT_TRUE(glIsList(game.QuadList));
         EXPECT_TRUE(glIsList(game.BaseList));
-        EXPECT_TRUE(glIsList(game.Player.CraftList));
+        EXPECT_TRUE(glIsList(game.CraftList));
         for (const uint32_t list : game.FlyLists)
             EXPECT_TRUE(glIsList(list));
         // Distinct names: an old name handed back could be one the new view gave out.
-        const std::set<uint32_t> lists = {game.QuadList,    game.BaseList,    game.Player.CraftList,
+        const std::set<uint32_t> lists = {game.QuadList,    game.BaseList,    game.CraftList,
                                           game.FlyLists[0], game.FlyLists[1], game.FlyLists[2]};
         EXPECT_EQ(lists.size(), 6u);
         EXPECT_TRUE(glIsTexture(game.FontTexture));
