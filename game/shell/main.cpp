@@ -5,7 +5,7 @@
 //   --fullscreen      open the view full screen
 // For development and tests:
 //   --frames N        close the main window after N frames
-//   --script FILE     deliver the scripted input of FILE (see game/ScriptedInput.h)
+//   --script FILE     deliver the scripted input of FILE (see game/shell/ScriptedInput.h)
 //   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with
 //                     frame pacing off, so minutes of play take seconds
 //   --capture-at N:FILE
@@ -17,7 +17,7 @@
 //                     wait for a player that an unattended run does not have)
 //   --dump-scores FILE
 //                     at the end, write the high-score table to FILE as "score.dat" holds it
-// Demos (game/DemoSession.h, the format in docs/demo-format.md); a replay takes none of
+// Demos (game/demo/DemoSession.h, the format in docs/demo-format.md); a replay takes none of
 // --script, --clock-step, --frames and --seed (nor --capture-at with --play), and writes
 // neither "peli.ini" nor "score.dat":
 //   --record FILE     play, and record the game into FILE

@@ -1,6 +1,6 @@
 // PlatformPrivate.h -- what the platform's own files share with each other: the SDL
 // event plumbing between the application, the forms and the input devices. Nothing
-// outside platform/ includes this header.
+// outside platform/sdl/ includes this header.
 #pragma once
 #include <SDL.h>
 
