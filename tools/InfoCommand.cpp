@@ -98,7 +98,7 @@ int RunInfo(const std::vector<std::string>& Args) {
     }
     TWorld3D World;
     // Read only: material textures stay as the file names them, and no GL is needed.
-    World.ReadFromFile(File);
+    const int32_t FileVersion = World.ReadFromFile(File);
 
     std::cout << "{\"version\": " << FileVersion << ", \"objects\": [";
     for (size_t I = 0; I < World.FObjects.size(); ++I)

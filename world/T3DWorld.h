@@ -21,9 +21,6 @@ class TW3dLines;
 // Folder of the texture files named by materials, ending in a path separator; empty
 // until the first world is constructed, then the program's folder + "textures/".
 extern std::string TextureFolder;
-// Version of the w3d file being read (0 = the older layout without a version line);
-// set by the header and read by the section readers. Initially 1.
-extern int32_t FileVersion;
 
 struct TVertex {
     float FX = 0, FY = 0, FZ = 0; // file units
@@ -87,9 +84,10 @@ public:
     std::vector<TVertex> FVertices;
     std::vector<TNormal> FNormals;
 
-    // Reads one object section (see TWorld3D::ReadFromLines); Index is on the section's
-    // name line on entry and on its last line on return.
-    void LoadFromLines(const TW3dLines& Lines, int& Index);
+    // Reads one object section (see TWorld3D::ReadFromLines) of a file of FileVersion
+    // (0: the older layout, without normal counts); Index is on the section's name line
+    // on entry and on its last line on return.
+    void LoadFromLines(const TW3dLines& Lines, int& Index, int32_t FileVersion);
     // Frees faces, vertices and normals and resets the placement; FName and FRadius stay.
     void Clear();
 
@@ -132,9 +130,12 @@ public:
     // the file and line; after one the world is empty (as after Clear).
     void LoadFromFile(const std::string& FileName);
     // The GL-free part of LoadFromFile: the file's values exactly as stored, no textures.
-    void ReadFromFile(const std::string& FileName);
+    // Returns the file's version (0 = the older layout without a version line; a
+    // missing file reads nothing and gives 1, the current layout).
+    int32_t ReadFromFile(const std::string& FileName);
     // Reads w3d text already in memory; FileName only names it in error messages.
-    void ReadFromText(const std::string& Text, const std::string& FileName);
+    // Returns the text's version, as ReadFromFile.
+    int32_t ReadFromText(const std::string& Text, const std::string& FileName);
     // LoadMaterialTexture of every material, with TextureFolder.
     void LoadMaterialTextures();
 
@@ -151,5 +152,5 @@ public:
     void BuildDisplayList(uint32_t& ListName, bool Sort);
 
 private:
-    void ReadFromLines(const TW3dLines& Lines);
+    int32_t ReadFromLines(const TW3dLines& Lines); // the version
 };

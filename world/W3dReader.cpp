@@ -11,6 +11,8 @@
 namespace {
 
 constexpr char VersionMarker[] = "Version:";
+// The layout this reader knows best; also what a world not read from a file reports.
+constexpr int32_t CurrentFileVersion = 1;
 // The version number is read from the 9th to 12th characters of the version line: the
 // four after the marker when it starts the line. Longer numbers lose their tail.
 constexpr size_t VersionStart = 8;
@@ -42,18 +44,19 @@ void TWorld3D::LoadFromFile(const std::string& FileName) {
     LoadMaterialTextures();
 }
 
-void TWorld3D::ReadFromFile(const std::string& FileName) {
-    if (!FileExists(FileName)) return;
+int32_t TWorld3D::ReadFromFile(const std::string& FileName) {
+    if (!FileExists(FileName)) return CurrentFileVersion;
     Clear();
-    ReadFromLines(TW3dLines(ReadFileBytes(FileName), FileName));
+    return ReadFromLines(TW3dLines(ReadFileBytes(FileName), FileName));
 }
 
-void TWorld3D::ReadFromText(const std::string& Text, const std::string& FileName) {
+int32_t TWorld3D::ReadFromText(const std::string& Text, const std::string& FileName) {
     Clear();
-    ReadFromLines(TW3dLines(std::vector<uint8_t>(Text.begin(), Text.end()), FileName));
+    return ReadFromLines(TW3dLines(std::vector<uint8_t>(Text.begin(), Text.end()), FileName));
 }
 
-void TWorld3D::ReadFromLines(const TW3dLines& Lines) {
+int32_t TWorld3D::ReadFromLines(const TW3dLines& Lines) {
+    int32_t FileVersion = CurrentFileVersion;
     try {
         const std::string_view First = Lines.Line(0, "a version line or the object count");
         int32_t ObjectCount = 0;
@@ -84,7 +87,7 @@ void TWorld3D::ReadFromLines(const TW3dLines& Lines) {
         FObjects.reserve(ReserveFor(Objects, Lines));
         for (int K = 0; K < Objects; ++K) {
             T3DObject Object;
-            Object.LoadFromLines(Lines, ++Index);
+            Object.LoadFromLines(Lines, ++Index, FileVersion);
             FObjects.push_back(std::move(Object));
             FObjectCount = uint16_t(FObjects.size());
         }
@@ -100,9 +103,10 @@ void TWorld3D::ReadFromLines(const TW3dLines& Lines) {
         Clear();
         throw;
     }
+    return FileVersion;
 }
 
-void T3DObject::LoadFromLines(const TW3dLines& Lines, int& Index) {
+void T3DObject::LoadFromLines(const TW3dLines& Lines, int& Index, int32_t FileVersion) {
     Clear();
     const bool Versioned = FileVersion > 0;
     const int Words = TW3dLines::ObjectWords;

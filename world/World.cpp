@@ -1,12 +1,11 @@
-// World.cpp -- construction and list management of the model world: the module
-// variables, clearing, deleting objects and the face order.
+// World.cpp -- construction and list management of the model world: the texture
+// folder, clearing, deleting objects and the face order.
 #include <utility>
 
 #include "util/MathUtil.h"
 #include "world/T3DWorld.h"
 
 std::string TextureFolder;
-int32_t FileVersion = 1;
 
 namespace {
 

@@ -98,8 +98,7 @@ void ExpectWorkedExamplePlate(const TWorld3D& World) {
 
 TEST(W3dReader, WorkedExampleVersion1) {
     TWorld3D World;
-    World.ReadFromFile(DataFolder + "plate_v1.w3d");
-    EXPECT_EQ(FileVersion, 1);
+    EXPECT_EQ(World.ReadFromFile(DataFolder + "plate_v1.w3d"), 1);
     ExpectWorkedExamplePlate(World);
     const T3DObject& Plate = World.FObjects[0];
     EXPECT_EQ(Plate.FNormalCount, 1);
@@ -108,8 +107,7 @@ TEST(W3dReader, WorkedExampleVersion1) {
 
 TEST(W3dReader, WorkedExampleVersion0RecomputesNormalsPerCorner) {
     TWorld3D World;
-    World.ReadFromFile(DataFolder + "plate_v0.w3d"); // CR LF line ends
-    EXPECT_EQ(FileVersion, 0);
+    EXPECT_EQ(World.ReadFromFile(DataFolder + "plate_v0.w3d"), 0); // CR LF line ends
     ExpectWorkedExamplePlate(World);
     const T3DObject& Plate = World.FObjects[0];
     EXPECT_EQ(Plate.FNormalCount, 4);
@@ -148,8 +146,7 @@ class W3dVersionLine : public testing::TestWithParam<TVersionCase> {};
 
 TEST_P(W3dVersionLine, GivesVersionAndThreeLineHeader) {
     TWorld3D World;
-    World.ReadFromText(EmptyWorld(GetParam().Line), "v.w3d");
-    EXPECT_EQ(FileVersion, GetParam().Version);
+    EXPECT_EQ(World.ReadFromText(EmptyWorld(GetParam().Line), "v.w3d"), GetParam().Version);
     EXPECT_EQ(World.FMaterials[0].FName, "Grey");
 }
 
