@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 #include "world/T3DWorld.h"
 
 struct TBenchBuilding {

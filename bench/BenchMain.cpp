@@ -8,7 +8,7 @@
 
 #include "bench/BenchSupport.h"
 #include "platform/core/Files.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ObjectPass.h"
 #include "engine/Ombrix.h"
 #include "platform/core/Files.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/StringList.h"
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/sdl/Canvas.h"
 #include "renderkit/AniFile.h"
 #include "renderkit/Textures.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 
 namespace {
 

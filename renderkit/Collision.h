@@ -5,7 +5,7 @@
 // which may be one of the inputs.
 #pragma once
 #include "util/Geometry.h"
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 // R := To - From.
 void VectorFromTo(const TVector3& From, const TVector3& To, TVector3& R);

@@ -9,7 +9,7 @@
 
 #include "platform/sdl/Canvas.h"
 #include "renderkit/Textures.h"
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 
 namespace {
 

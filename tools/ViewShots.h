@@ -8,7 +8,7 @@
 
 #include "platform/sdl/Application.h"
 #include "platform/sdl/Forms.h"
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 constexpr int ShotWidth = 640;
 constexpr int ShotHeight = 480; // the game's projection assumes an aspect of 1.33

@@ -1,6 +1,6 @@
 // FileSearch.cpp -- the recursive file search, the program folder and the conversion
 // of the program's '\'-separated data names into paths of this system.
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 
 #include <algorithm>
 #include <filesystem>

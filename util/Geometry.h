@@ -1,7 +1,7 @@
 // Geometry.h -- the 4 x 4 matrix module. m[4r + c] is row r, column c; the arrays go to
 // OpenGL unchanged (which reads them column by column).
 #pragma once
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 struct TMatrix4 {
     float m[16] = {};

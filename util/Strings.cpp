@@ -1,6 +1,6 @@
 // Strings.cpp -- the word splitter, the separator-blind number reader and the texture
 // side rounding that the file readers share.
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 
 #include <algorithm>
 

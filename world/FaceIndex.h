@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 #include "world/T3DWorld.h"
 
 // File units per world unit: the query point is scaled up by this, the point found is

@@ -1,6 +1,6 @@
 // FaceQueries.h -- geometry queries on the faces of a model object, for collisions.
 #pragma once
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 #include "world/T3DWorld.h"
 
 // The point of face FaceIndex nearest to P, by ClosestPointOnTriangle on the face's

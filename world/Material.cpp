@@ -4,7 +4,7 @@
 
 #include "platform/core/Files.h"
 #include "renderkit/Textures.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 #include "world/T3DWorld.h"
 
 namespace {

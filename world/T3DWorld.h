@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 class TW3dLines;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/core/Errors.h"
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // folder, clearing, deleting objects and the face order.
 #include <utility>
 
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 #include "world/T3DWorld.h"
 
 std::string TextureFolder;

@@ -1,7 +1,7 @@
 // WorldNormals.cpp -- face normals and the smoothed corner normals computed from them.
 #include <vector>
 
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 #include "world/T3DWorld.h"
 
 namespace {

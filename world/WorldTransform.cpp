@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 #include "world/T3DWorld.h"
 
 namespace {

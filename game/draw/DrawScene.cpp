@@ -13,7 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "util/Geometry.h"
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 namespace {
 

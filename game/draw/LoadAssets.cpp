@@ -14,7 +14,7 @@
 #include "renderkit/GLContext.h"
 #include "renderkit/GLText.h"
 #include "renderkit/Textures.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 #include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 

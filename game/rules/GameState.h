@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "util/Geometry.h"
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 class TFaceIndex;
 class TIniFile;

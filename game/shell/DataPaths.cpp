@@ -6,7 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/UserFolders.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 #include "world/T3DWorld.h"
 
 // The build gives the data folder of an install relative to the binary's folder.

@@ -18,7 +18,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
-#include "util/MathUtil.h"
+
 #include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 

@@ -17,7 +17,7 @@
 #include "support/ImageWriters.h"
 #include "support/SceneFixture.h"
 #include "support/TempDir.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 
 namespace {
 

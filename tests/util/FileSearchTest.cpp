@@ -6,7 +6,7 @@
 
 #include "platform/core/Files.h"
 #include "support/TempDir.h"
-#include "util/MathUtil.h"
+#include "util/FileSearch.h"
 
 namespace {
 

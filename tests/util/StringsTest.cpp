@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/core/Errors.h"
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
-#include "util/MathUtil.h"
+#include "util/Strings.h"
 #include "world/W3dLines.h"
 
 namespace {

@@ -1,8 +1,8 @@
-// MathUtil.cpp -- vector lengths, normalization, normals and angles on single-precision
+// Vectors.cpp -- vector lengths, normalization, normals and angles on single-precision
 // vectors. Intermediates are computed in double; every value stored in a TVector3 or
 // returned as float is rounded to single precision, so results match bit for bit on
 // every machine.
-#include "util/MathUtil.h"
+#include "util/Vectors.h"
 
 #include <cmath>
 
