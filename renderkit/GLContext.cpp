@@ -7,14 +7,16 @@
 #include "platform/core/MessageBox.h"
 #include "platform/sdl/Display.h"
 
-std::array<TGLSlot, MaxGLSlots> GLSlots;
-uint8_t GLSlotCount = 0;
-bool FullScreenActive = false;
-uint16_t FullScreenWidth = 0, FullScreenHeight = 0, FullScreenBits = 0;
-TForm* SavedForm = nullptr;
-TBorderStyle SavedBorderStyle = TBorderStyle::bsSizeable;
-float ZNear = 0.1f;
-float ZFar = 1000.0f;
+std::array<TGLSlot, MaxGLSlots>& GLSlots = RenderKit().GLSlots;
+uint8_t& GLSlotCount = RenderKit().GLSlotCount;
+bool& FullScreenActive = RenderKit().FullScreenActive;
+uint16_t& FullScreenWidth = RenderKit().FullScreenWidth;
+uint16_t& FullScreenHeight = RenderKit().FullScreenHeight;
+uint16_t& FullScreenBits = RenderKit().FullScreenBits;
+TForm*& SavedForm = RenderKit().SavedForm;
+TBorderStyle& SavedBorderStyle = RenderKit().SavedBorderStyle;
+float& ZNear = RenderKit().ZNear;
+float& ZFar = RenderKit().ZFar;
 
 namespace {
 
@@ -55,10 +57,9 @@ void FillSlot(uint8_t Slot, TWindowHandle Window, int ColorBits) {
     slot.RenderingContext = context;
 }
 
-// The drawable size the full-screen viewport was last set to. The window reaches its
-// full-screen size only once the window system has handled the switch, which can be
-// after CreateGLFullScreen or ChangeGLResolution returned, so presenting checks it.
-int FullScreenViewportWidth = 0, FullScreenViewportHeight = 0;
+// The drawable size the full-screen viewport was last set to (RenderKitState.h).
+int& FullScreenViewportWidth = RenderKit().FullScreenViewportWidth;
+int& FullScreenViewportHeight = RenderKit().FullScreenViewportHeight;
 
 // glViewport over the full-screen form's whole drawable: the window can be larger than
 // the mode asked for (the platform takes the closest mode it has, or the desktop size),
@@ -182,13 +183,5 @@ void ReleaseAllGLContexts() {
 }
 
 void ResetGLSlotsForTests() {
-    GLSlots = {};
-    GLSlotCount = 0;
-    FullScreenActive = false;
-    FullScreenWidth = FullScreenHeight = FullScreenBits = 0;
-    SavedForm = nullptr;
-    SavedBorderStyle = TBorderStyle::bsSizeable;
-    ZNear = 0.1f;
-    ZFar = 1000.0f;
-    FullScreenViewportWidth = FullScreenViewportHeight = 0;
+    ResetRenderKitState();
 }

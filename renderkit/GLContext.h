@@ -3,44 +3,35 @@
 // (which puts the desktop mode back), plus the fixed GL state every drawing relies on,
 // the unit quad and the lighting switch.
 //
-// Module-wide state: one table of four slots. The game only ever uses slot 1. Slot
-// numbers start at 1; a result of 0 means no slot was created.
+// Module-wide state: one table of four slots, held with the rest of the toolkit's state
+// in RenderKit() (RenderKitState.h). The game only ever uses slot 1. Slot numbers start
+// at 1; a result of 0 means no slot was created.
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "platform/sdl/Forms.h"
 #include "platform/sdl/GLContext.h"
-
-constexpr uint8_t MaxGLSlots = 4;
-
-// A window bound to its GL rendering context. SDL has no device context apart from the
-// window, so DeviceContext is the window again; it is kept so that a slot is in use
-// exactly while it holds all three.
-struct TGLSlot {
-    TWindowHandle Window = nullptr;
-    TWindowHandle DeviceContext = nullptr;
-    TGLContext RenderingContext = nullptr;
-};
+#include "renderkit/RenderKitState.h"
 
 // GLSlots[n - 1] is slot number n.
-extern std::array<TGLSlot, MaxGLSlots> GLSlots;
+extern std::array<TGLSlot, MaxGLSlots>& GLSlots;
 // Slots in use; a new slot always takes number GLSlotCount + 1, and after a release the
 // count names the highest slot still in use.
-extern uint8_t GLSlotCount;
+extern uint8_t& GLSlotCount;
 // Set by a successful CreateGLFullScreen, cleared at the start of every CreateGLWindow;
 // a release leaves it set, so releasing a second slot also restores the desktop mode.
-extern bool FullScreenActive;
+extern bool& FullScreenActive;
 // The display mode last requested by CreateGLFullScreen or ChangeGLResolution.
-extern uint16_t FullScreenWidth, FullScreenHeight, FullScreenBits;
+extern uint16_t &FullScreenWidth, &FullScreenHeight, &FullScreenBits;
 // The form CreateGLFullScreen made borderless and its border style before; the window
 // component gives the style back when it leaves full screen.
-extern TForm* SavedForm;
-extern TBorderStyle SavedBorderStyle;
+extern TForm*& SavedForm;
+extern TBorderStyle& SavedBorderStyle;
 // Near and far clipping distances (world units) of the default projection; the window
 // component's own projection uses them too.
-extern float ZNear;
-extern float ZFar;
+extern float& ZNear;
+extern float& ZFar;
 
 // A windowed slot on Window (32 colour bits, 24 depth bits), made current, with the fixed
 // GL state set. No free slot or a null window: "Error 1 initializing GL window" and 0.
@@ -73,5 +64,6 @@ void BuildQuadList(uint32_t& List, bool Textured, bool WithNormals, bool DoubleS
 // GL_LIGHTING and GL_LIGHT0 on. Needs a current context.
 void EnableLighting();
 
-// Puts the module state back to its start values (tests); releases nothing.
+// Puts the module state back to its start values (tests); releases nothing. The same as
+// ResetRenderKitState().
 void ResetGLSlotsForTests();

@@ -7,13 +7,15 @@
 
 #include <type_traits>
 
+#include "renderkit/RenderKitState.h"
 #include "renderkit/TextureImage.h"
 
 static_assert(std::is_same_v<GLuint, uint32_t>, "texture names are passed as GLuint");
 static_assert(std::is_same_v<GLint, int32_t>, "TextureFilter is a GLint");
 
-int32_t TextureFilter = GL_LINEAR;
-bool UseMipmaps = false;
+// Both live in RenderKit() (RenderKitState.h).
+int32_t& TextureFilter = RenderKit().TextureFilter;
+bool& UseMipmaps = RenderKit().UseMipmaps;
 
 namespace {
 

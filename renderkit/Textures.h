@@ -16,9 +16,9 @@ struct TTextureImage;
 
 // GL filter for magnification, and for minification when no mipmaps are built
 // (GL_LINEAR unless changed; sprite sheets switch it for a while).
-extern int32_t TextureFilter;
+extern int32_t& TextureFilter;
 // When true the file loaders build mipmaps. Nothing in the game sets it.
-extern bool UseMipmaps;
+extern bool& UseMipmaps;
 
 // Loads FileName by its extension (.bmp, .png, .jpg, .jpeg; any case) with the alpha
 // rules of AlphaMode (0: none; 1: colour key, PNG alpha or JPEG alpha file; 2 and more:

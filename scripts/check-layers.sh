@@ -26,7 +26,7 @@ externals='
 SDL: platform/sdl
 ft2build fontconfig/: platform/sdl
 png zlib: platform/core renderkit
-jpeglib: renderkit
+jpeglib: platform/core renderkit
 GL/: renderkit world engine game/draw game/shell tools
 '
 

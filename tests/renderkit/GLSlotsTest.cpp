@@ -9,6 +9,7 @@
 
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
+#include "renderkit/Textures.h"
 #include "support/GLTestContext.h"
 
 namespace {
@@ -150,4 +151,22 @@ TEST_F(GLSlotsTest, ChangeResolutionWhileWindowedDoesNothing) {
     EXPECT_EQ(FullScreenWidth, 0);
     EXPECT_EQ(GL->Form().Width(), width);
     EXPECT_FALSE(DisplayModeChanged());
+}
+
+// The names the toolkit's callers use are the one state object's fields, and one reset
+// puts every one of them back.
+TEST(RenderKitStateTest, NamesAreTheStateObjectAndOneResetClearsAll) {
+    EXPECT_EQ(&GLSlotCount, &RenderKit().GLSlotCount);
+    EXPECT_EQ(&TextureFilter, &RenderKit().TextureFilter);
+    FullScreenActive = true;
+    FullScreenWidth = 800;
+    ZFar = 5;
+    TextureFilter = GL_NEAREST;
+    UseMipmaps = true;
+    ResetRenderKitState();
+    EXPECT_FALSE(FullScreenActive);
+    EXPECT_EQ(FullScreenWidth, 0);
+    EXPECT_EQ(ZFar, 1000.0f);
+    EXPECT_EQ(TextureFilter, GL_LINEAR);
+    EXPECT_FALSE(UseMipmaps);
 }
