@@ -10,36 +10,21 @@
 #include "engine/Ombrix.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
+#include "support/EngineFixture.h"
 #include "support/GLTestContext.h"
 
 namespace {
 
 // The display switch acts on the application's main form, which this form is.
-class OmbrixFullScreenTest : public ::testing::Test {
+class OmbrixFullScreenTest : public EngineTest {
 protected:
     void SetUp() override {
-        TestApplication();
-        TestMessages().clear();
-        ResetGLSlotsForTests();
-        Form = std::make_unique<TForm>();
-        Form->SetClientSize(320, 240);
+        EngineTest::SetUp();
         ASSERT_EQ(Application()->MainForm(), Form.get());
-        Ombrix = std::make_unique<TOmbrix>(Form.get());
-        Ombrix->SetParent(Form.get());
         Ombrix->DisplayWidth = 640;
         Ombrix->DisplayHeight = 480;
         Ombrix->SetFullScreen(true);
-        Ombrix->OnInitialize = [this](TObject*) { InitializeCount++; };
     }
-    void TearDown() override {
-        Ombrix.reset();
-        Form.reset();
-        ResetGLSlotsForTests();
-    }
-
-    std::unique_ptr<TForm> Form;
-    std::unique_ptr<TOmbrix> Ombrix;
-    int InitializeCount = 0;
 };
 
 } // namespace

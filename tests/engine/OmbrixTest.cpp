@@ -13,6 +13,7 @@
 #include "engine/Ombrix.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
+#include "support/EngineFixture.h"
 #include "support/GLTestContext.h"
 
 namespace {
@@ -26,29 +27,8 @@ struct TCountedObject : TGLObject {
     int* Freed;
 };
 
-class OmbrixTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApplication();
-        TestMessages().clear();
-        ResetGLSlotsForTests();
-        Form = std::make_unique<TForm>();
-        Form->SetClientSize(FormWidth, FormHeight);
-        Ombrix = std::make_unique<TOmbrix>(Form.get());
-        Ombrix->SetParent(Form.get());
-        Ombrix->OnInitialize = [this](TObject*) { InitializeCount++; };
-    }
-    void TearDown() override {
-        Ombrix.reset();
-        Form.reset();
-        ResetGLSlotsForTests();
-    }
-
-    static constexpr int FormWidth = 320, FormHeight = 240;
-    std::unique_ptr<TForm> Form;
-    std::unique_ptr<TOmbrix> Ombrix;
-    int InitializeCount = 0;
-};
+// A 320 x 240 form with an uninitialized component.
+class OmbrixTest : public EngineTest {};
 
 const std::array<float, 16> Identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

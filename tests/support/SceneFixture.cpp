@@ -3,26 +3,11 @@
 
 #include <GL/gl.h>
 
-#include "renderkit/GLContext.h"
-#include "support/GLTestContext.h"
-
 void SceneTest::SetUp() {
-    TestApplication();
-    TestMessages().clear();
-    ResetGLSlotsForTests();
-    Form = std::make_unique<TForm>();
-    Form->SetClientSize(ViewSide, ViewSide);
-    Ombrix = std::make_unique<TOmbrix>(Form.get());
-    Ombrix->SetParent(Form.get());
+    EngineTest::SetUp();
     ASSERT_TRUE(Ombrix->Initialize());
     Ombrix->CameraZ = 0;
     ResetView();
-}
-
-void SceneTest::TearDown() {
-    Ombrix.reset();
-    Form.reset();
-    ResetGLSlotsForTests();
 }
 
 void SceneTest::ResetView() {

@@ -8,20 +8,16 @@
 #include <memory>
 
 #include "engine/GLObjects.h"
-#include "engine/Ombrix.h"
-#include "platform/sdl/Forms.h"
+#include "support/EngineFixture.h"
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public EngineTest {
 protected:
-    explicit SceneTest(int Side = 64) : ViewSide(Side) {}
+    explicit SceneTest(int Side = 64) : EngineTest(Side, Side), ViewSide(Side) {}
     void SetUp() override;
-    void TearDown() override;
     // Clears to black and sets the view again (projection, identity modelview).
     void ResetView();
 
     const int ViewSide;
-    std::unique_ptr<TForm> Form;
-    std::unique_ptr<TOmbrix> Ombrix;
 };
 
 // A display list drawing the square -Half..Half in x and y at z = 0, facing +z, with
