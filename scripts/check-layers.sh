@@ -19,7 +19,7 @@ game/draw: game/rules engine world renderkit util platform/core platform/sdl
 game/demo: game/rules engine world renderkit util platform/core platform/sdl
 game/shell: game/draw game/demo game/rules engine world renderkit util platform/core platform/sdl
 content: platform/core platform/sdl
-tools: engine world renderkit util platform/core platform/sdl
+tools: game/draw game/rules engine world renderkit util platform/core platform/sdl
 '
 # Outside libraries (a header's leading path) and the layers that may include them.
 externals='

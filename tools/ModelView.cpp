@@ -7,9 +7,10 @@
 //       the sky), lit from beside the camera. Objects after the first that have no faces
 //       are markers: shown as magenta points. Textures come from FILE's ../textures/.
 //   kelvaro-view scene GAMEFOLDER OUTPREFIX
-//       The play screen at the start of a game, loaded and drawn as the game does it:
-//       sky, building, resting flies at the markers, the craft, with and without its
-//       laser, a smoke puff; plus an overview with the markers and the start position.
+//       The play screen at the start of a game, loaded and drawn by the game's own code
+//       (LoadAssetFiles, NewGame, DrawScene): with and without the laser firing at a fly,
+//       with a smoke puff; plus overviews with the spawn points and the start position,
+//       and the three fly frames up close.
 #include <GL/gl.h>
 
 #include <cmath>
@@ -18,7 +19,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/Ombrix.h"
+#include "game/draw/DrawScreens.h"
+#include "game/draw/LoadAssets.h"
+#include "game/rules/ScreenFlow.h"
+#include "game/rules/Simulation.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Random.h"
 #include "renderkit/GLContext.h"
 #include "renderkit/Textures.h"
 #include "tools/ViewShots.h"
@@ -28,8 +35,6 @@
 namespace {
 
 constexpr int ExitUsage = 2;
-const TVector3 StartPosition = MakeVector(10, 26, -6);
-const TVector3 GameLight = MakeVector(30, 10, 0);
 
 TBounds Bounds(const TWorld3D& W) {
     TBounds b;
@@ -123,140 +128,101 @@ int ModelViews(int argc, char** argv) {
     return 0;
 }
 
-struct TGameAssets {
-    uint32_t Sky = 0, Base = 0, Craft = 0, Fly[3] = {}, Quad = 0, Laser = 0, Smoke = 0;
-    std::vector<TVector3> Markers;
+// What the scene command asks of the game's host: nothing (the display mode stays).
+class TNoHost : public TGameHost {
+public:
+    void ChangeDisplayMode(int, int) override {}
+    void CloseMainForm() override {}
 };
 
-TGameAssets LoadGameAssets(const std::string& Folder) {
-    TGameAssets a;
-    TextureFolder = Folder + "textures/";
-    LoadTexture(Folder + "textures/laser.jpg", a.Laser, 0, "");
-    LoadTexture(Folder + "textures/savu.png", a.Smoke, 1, "");
-    BuildQuadList(a.Quad, true, false, true, false);
-    TWorld3D base(Folder + "objects/kelvaro.w3d");
-    base.FObjects.at(0).Scale(20, 20, 20);
-    a.Markers = TakeMarkers(base, 20);
-    base.BuildDisplayList(a.Base, true);
-    TWorld3D scratch;
-    scratch.LoadFromFile(Folder + "objects/Defender.w3d");
-    scratch.FObjects.at(0).FitToSize(10);
-    scratch.BuildDisplayList(a.Craft, true);
-    for (int k = 0; k < 3; ++k) {
-        scratch.LoadFromFile(Folder + "objects/Fly" + std::to_string(k + 1) + ".w3d");
-        scratch.FObjects.at(0).FitToSize(20);
-        scratch.BuildDisplayList(a.Fly[k], true);
+// The game's window component on a hidden form of the shot's size, initialized as the
+// form's view is: the game's projection and fixed GL state, lighting on.
+struct TSceneView {
+    TApplication Application;
+    std::unique_ptr<TForm> Form;
+    std::unique_ptr<TOmbrix> View;
+
+    TSceneView() {
+        Application.Pacer.Enabled = false;
+        Form = std::make_unique<TForm>();
+        Form->SetClientSize(ShotWidth, ShotHeight);
+        View = std::make_unique<TOmbrix>(Form.get());
+        View->SetParent(Form.get());
+        View->SetLighting(true);
+        if (!View->Initialize()) throw std::runtime_error("no GL context");
+        View->CameraZ = 0;
     }
-    TWorld3D sky(Folder + "objects/taivas.w3d");
-    sky.BuildDisplayList(a.Sky, true);
-    return a;
+    ~TSceneView() {
+        View.reset();
+        Form.reset();
+    }
+};
+
+// One frame of the play screen as the form draws it.
+void DrawPlay(const TGameState& Game, TOmbrix& View) {
+    View.ClearScreen();
+    glLoadIdentity();
+    DrawScene(Game, View);
 }
 
-// The play screen at the start of a game, as the game's scene drawing does it.
-void DrawStart(const TGameAssets& a, bool Firing) {
-    // The craft looks along -x: rows are its x, y (up) and z (forward) axes.
-    TMatrix4 m;
-    const float rows[16] = {0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 0, 1};
-    for (int i = 0; i < 16; ++i)
-        m[i] = rows[i];
-    TMatrix4 inverse = m;
-    InvertMatrix(inverse);
-    const TVector3 p = StartPosition;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(0, -0.032f, 0);
-    glTranslatef(0, 0, -0.2f);
-    glRotatef(180, 0, 1, 0);
-    glMultMatrixf(inverse.m);
-    glTranslatef(-p.x, -p.y, -p.z);
-    PlaceLight(GameLight);
-    glPushMatrix();
-    glScalef(20, 20, 20);
-    glCallList(a.Sky);
-    glPopMatrix();
-    glCallList(a.Base);
-    for (size_t i = 0; i < a.Markers.size(); ++i) { // resting flies show frame 0
-        glPushMatrix();
-        glTranslatef(a.Markers[i].x, a.Markers[i].y, a.Markers[i].z);
-        glRotatef(-float(i) * 47 - 90, 0, 1, 0);
-        glCallList(a.Fly[0]);
-        glPopMatrix();
-    }
-    // A fly just ahead of the craft, in mid-beat.
-    glPushMatrix();
-    glTranslatef(p.x - 0.9f, p.y - 0.05f, p.z + 0.12f);
-    glRotatef(-200 - 90, 0, 1, 0);
-    glCallList(a.Fly[1]);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(p.x, p.y, p.z);
-    glMultMatrixf(m.m);
-    glCallList(a.Craft);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glDisable(GL_LIGHTING);
-    if (Firing) {
-        glBindTexture(GL_TEXTURE_2D, a.Laser);
-        glTranslatef(0, 0, 5);
-        glScalef(0.03f, 0, 5);
-        glRotatef(90, 1, 0, 0);
-        glColor3f(1, 1, 1);
-        glCallList(a.Quad);
-    }
-    glPopMatrix();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (Firing) { // a puff where the beam meets the fly
-        glBindTexture(GL_TEXTURE_2D, a.Smoke);
-        glDepthMask(GL_FALSE);
-        glPushMatrix();
-        glTranslatef(p.x - 0.9f, p.y, p.z);
-        glColor4f(0.5f, 0.5f, 0.5f, 0.6f);
-        glRotatef(float(-AngleFromPoints(p.x - 0.9f, p.z, p.x, p.z) - 90), 0, 1, 0);
-        glScalef(0.2f, 0.2f, 0.2f);
-        glCallList(a.Quad);
-        glPopMatrix();
-        glDepthMask(GL_TRUE);
-    }
-    glEnable(GL_LIGHTING);
+// The game's world (light, sky, building) seen from Eye.
+void DrawBackdrop(const TGameState& Game, TOmbrix& View, const TVector3& Eye,
+                  const TVector3& Target) {
+    View.ClearScreen();
+    LookAt(Eye, Target);
+    DrawWorld(Game, View);
 }
 
 int SceneViews(int argc, char** argv) {
     if (argc != 4) return ExitUsage;
     std::string folder = ParentFolder(std::string(argv[2]) + "/.");
     std::string prefix = argv[3];
-    TViewWindow window;
-    TGameAssets a = LoadGameAssets(folder);
-    glClearColor(0, 0, 0, 1);
-    DrawStart(a, false);
+    TSceneView scene;
+    TOmbrix& view = *scene.View;
+    // The game's own loading and start of a game, on a fixed seed so shots repeat.
+    SetRandomizeSource([] { return 1u; });
+    TGameState game;
+    game.ExeDir = folder;
+    TextureFolder = folder + "textures/";
+    LoadAssetFiles(game, view);
+    TNoHost host;
+    NewGame(game, host);
+    SetRandomizeSource(nullptr);
+
+    DrawPlay(game, view);
     SaveShot(prefix + "_start.png");
-    DrawStart(a, true);
+    // Firing at a fly just ahead of the craft, in mid-beat, with a puff where the beam
+    // meets it.
+    const TVector3 p = game.Player.Position;
+    if (game.FlyCount < MaxFlies) {
+        TFly& fly = game.Flies[game.FlyCount++];
+        fly.Position = MakeVector(p.x - 0.9f, p.y - 0.05f, p.z + 0.12f);
+        fly.Heading = 200;
+        fly.Frame = 1;
+        fly.Moving = false;
+    }
+    game.Player.Firing = true;
+    AddSmoke(game, p.x - 0.9f, p.y, p.z, 0.6f);
+    DrawPlay(game, view);
     SaveShot(prefix + "_firing.png");
-    // Overviews with the markers (magenta) and the start (green), in the game's light.
+
+    // Overviews with the flies' spawn points (magenta) and the start (green).
+    const std::vector<TVector3> spawns(game.SpawnPoints, game.SpawnPoints + game.SpawnPointCount);
     const TVector3 eyes[] = {MakeVector(40, 30, -40), MakeVector(-40, 30, 40)};
     for (int k = 0; k < 2; ++k) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        LookAt(eyes[k], MakeVector(0, 8, 0));
-        PlaceLight(GameLight);
-        glPushMatrix();
-        glScalef(20, 20, 20);
-        glCallList(a.Sky);
-        glPopMatrix();
-        glCallList(a.Base);
-        DrawPoints(a.Markers, 0.35f, 1, 0, 1);
-        DrawPoints({StartPosition}, 0.5f, 0, 1, 0);
+        DrawBackdrop(game, view, eyes[k], MakeVector(0, 8, 0));
+        DrawPoints(spawns, 0.35f, 1, 0, 1);
+        DrawPoints({p}, 0.5f, 0, 1, 0);
         SaveShot(prefix + "_overview" + std::to_string(k + 1) + ".png");
     }
     // A resting fly up close on the landing pad, and the same in flight.
     for (int k = 0; k < 3; ++k) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const TVector3 fly = MakeVector(11, 7.3f, -12);
-        LookAt(MakeVector(fly.x + 0.35f, fly.y + 0.25f, fly.z + 0.3f), fly);
-        PlaceLight(GameLight);
-        glCallList(a.Base);
+        DrawBackdrop(game, view, MakeVector(fly.x + 0.35f, fly.y + 0.25f, fly.z + 0.3f), fly);
         glPushMatrix();
         glTranslatef(fly.x, fly.y, fly.z);
         glRotatef(-30 - 90, 0, 1, 0); // heading 30 degrees
-        glCallList(a.Fly[k]);
+        glCallList(game.FlyLists[k]);
         glPopMatrix();
         SaveShot(prefix + "_fly" + std::to_string(k + 1) + ".png");
     }

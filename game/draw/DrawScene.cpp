@@ -121,6 +121,17 @@ void DrawSmoke(const TGameState& Game) {
 
 } // namespace
 
+void DrawWorld(const TGameState& Game, TOmbrix& View) {
+    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
+
+    glPushMatrix();
+    glScalef(SkyScale, SkyScale, SkyScale);
+    View.RenderObjects();
+    glPopMatrix();
+
+    glCallList(Game.BaseList);
+}
+
 // Leaves normal blending, depth test and writes and lighting on, the smoke texture bound.
 void DrawScene(const TGameState& Game, TOmbrix& View) {
     const TGameState& game = Game;
@@ -141,14 +152,7 @@ void DrawScene(const TGameState& Game, TOmbrix& View) {
     glMultMatrixf(view.m);
     glTranslatef(-P.x, -P.y, -P.z);
 
-    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
-
-    glPushMatrix();
-    glScalef(SkyScale, SkyScale, SkyScale);
-    View.RenderObjects();
-    glPopMatrix();
-
-    glCallList(game.BaseList);
+    DrawWorld(game, View);
     DrawFlies(game);
 
     glPushMatrix(); // the craft's matrix, until the time bar is drawn

@@ -10,6 +10,10 @@
 
 // The play screen; View draws the sky (the objects added to it at loading).
 void DrawScene(const TGameState& Game, TOmbrix& View);
+// The play screen's world seen from the current model-view matrix: the light placed,
+// the sky at the building's scale, the building. (DrawScene's first part; tools that
+// look at the game's world from elsewhere use it too.)
+void DrawWorld(const TGameState& Game, TOmbrix& View);
 void DrawMenu(const TGameState& Game);
 // Scrolls the intro by Lag milliseconds and ends it after the text. The lines are
 // centred by their width in FormCanvas's font (the form's, not the font texture's).
