@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "GameScript.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -20,31 +21,9 @@ namespace {
 
 const char* const AppId = "io.github.kelvaro.Kelvaro";
 
-// A whole game on 50 ms fake-clock frames: leave the intro, start a game, hold fire where
-// the craft starts (flies come to it now and then) until the time is up, type "Testi!"
-// over "Pelaaja", then quit from the menu.
-const char* const WholeGameScript = R"(frame 5 key 27
-frame 40 key 13
-frame 80 hold 32
-frame 2500 release 32
-frame 2600 key 8
-frame 2601 key 8
-frame 2602 key 8
-frame 2603 key 8
-frame 2604 key 8
-frame 2605 key 8
-frame 2606 key 8
-frame 2607 key 84 shift
-frame 2608 key 69
-frame 2609 key 83
-frame 2610 key 84
-frame 2611 key 73
-frame 2612 key 49 shift
-frame 2613 key 13
-frame 2614 key 13
-frame 2704 key 27
-frame 2705 key 27
-)";
+// The whole game firing where the craft starts (flies come to it now and then).
+const TGameScript FireFromTheStart = {/*AimAtBuilding*/ false, /*FireFromFrame*/ 80,
+                                      /*ChangeSettings*/ false};
 
 // Intro, then "Tilastot" (three down, Enter) to show the table, back to the menu, quit.
 const char* const ShowScoresScript = R"(frame 5 key 27
@@ -211,7 +190,7 @@ TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
     const std::string saves = home + "data/kelvaro/";
     Dir.WriteFile("home/data/kelvaro/score.dat", ZeroTable());
 
-    ASSERT_EQ(Play(WholeGameScript, home), 0) << ReadAll(Log());
+    ASSERT_EQ(Play(WholeGameScript(FireFromTheStart), home), 0) << ReadAll(Log());
     EXPECT_EQ(FilesBelow(Prefix), installed) << "the game wrote into its installed tree";
     const std::string scores = ReadAll(saves + "score.dat");
     ASSERT_EQ(scores.size(), 240u);
