@@ -233,6 +233,100 @@ double HalfArea(const float (&Min)[3], const float (&Max)[3]) {
 
 } // namespace
 
+uint32_t TFaceIndex::MakeLeaf(std::vector<TBuildItem>& Items, size_t Begin, size_t End,
+                              uint32_t Index) {
+    std::sort(Items.begin() + long(Begin), Items.begin() + long(End),
+              [](const TBuildItem& L, const TBuildItem& R) { return L.Face < R.Face; });
+    FNodes[Index].First = uint32_t(FLeafFaces.size());
+    FNodes[Index].Count = uint32_t(End - Begin);
+    for (size_t K = Begin; K < End; ++K) {
+        FLeafFaces.push_back(Items[K].Face);
+        FLeafBoxes.push_back(Items[K].Box);
+    }
+    return Index;
+}
+
+TFaceIndex::TSplit TFaceIndex::FindSahSplit(const std::vector<TBuildItem>& Items, size_t Begin,
+                                            size_t End, const float (&CMin)[3],
+                                            const float (&CMax)[3]) {
+    TSplit Best;
+    Best.Cost = INFINITY;
+    for (int Axis = 0; Axis < 3; ++Axis) {
+        const double Extent = double(CMax[Axis]) - CMin[Axis];
+        if (!(Extent > 0)) continue;
+        struct TBin {
+            TBox Box;
+            size_t Count = 0;
+        } Bins[SahBins];
+        const double Scale = SahBins / Extent;
+        for (size_t K = Begin; K < End; ++K) {
+            const int B = std::min(SahBins - 1, int((Items[K].Centre[Axis] - CMin[Axis]) * Scale));
+            if (Bins[B].Count++ == 0)
+                Bins[B].Box = Items[K].Box;
+            else
+                Grow(Bins[B].Box.Min, Bins[B].Box.Max, Items[K].Box.Min, Items[K].Box.Max);
+        }
+        // Costs of the left side for each boundary, then sweep from the right.
+        double LeftArea[SahBins];
+        size_t LeftCount[SahBins];
+        TBox Acc{};
+        size_t N = 0;
+        for (int B = 0; B < SahBins - 1; ++B) {
+            if (Bins[B].Count) {
+                if (N == 0)
+                    Acc = Bins[B].Box;
+                else
+                    Grow(Acc.Min, Acc.Max, Bins[B].Box.Min, Bins[B].Box.Max);
+                N += Bins[B].Count;
+            }
+            LeftArea[B] = N ? HalfArea(Acc.Min, Acc.Max) : 0;
+            LeftCount[B] = N;
+        }
+        N = 0;
+        for (int B = SahBins - 1; B > 0; --B) {
+            if (Bins[B].Count) {
+                if (N == 0)
+                    Acc = Bins[B].Box;
+                else
+                    Grow(Acc.Min, Acc.Max, Bins[B].Box.Min, Bins[B].Box.Max);
+                N += Bins[B].Count;
+            }
+            const size_t L = LeftCount[B - 1];
+            if (L == 0 || N == 0) continue;
+            const double Cost =
+                LeftArea[B - 1] * double(L) + HalfArea(Acc.Min, Acc.Max) * double(N);
+            if (Cost < Best.Cost) {
+                Best.Cost = Cost;
+                Best.Axis = Axis;
+                Best.Bin = B;
+            }
+        }
+    }
+    return Best;
+}
+
+size_t TFaceIndex::SahPartition(std::vector<TBuildItem>& Items, size_t Begin, size_t End,
+                                const TBox& Box, const float (&CMin)[3], const float (&CMax)[3],
+                                bool& Leaf) {
+    const TSplit Split = FindSahSplit(Items, Begin, End, CMin, CMax);
+    if (Split.Axis < 0) return Begin;
+    const double Area = HalfArea(Box.Min, Box.Max);
+    const double SplitCost = NodeCost + FaceCost * Split.Cost / (Area > 0 ? Area : 1);
+    const double LeafCost = FaceCost * double(End - Begin);
+    if (Area > 0 && !(SplitCost < LeafCost) && End - Begin <= size_t(2 * MaxLeafFaces)) {
+        Leaf = true;
+        return Begin;
+    }
+    const double Extent = double(CMax[Split.Axis]) - CMin[Split.Axis];
+    const double Scale = SahBins / Extent;
+    const float Lo = CMin[Split.Axis];
+    auto IsLeft = [&](const TBuildItem& It) {
+        return std::min(SahBins - 1, int((It.Centre[Split.Axis] - Lo) * Scale)) < Split.Bin;
+    };
+    return size_t(std::partition(Items.begin() + long(Begin), Items.begin() + long(End), IsLeft) -
+                  Items.begin());
+}
+
 uint32_t TFaceIndex::Build(std::vector<TBuildItem>& Items, size_t Begin, size_t End, int Depth) {
     const uint32_t Index = uint32_t(FNodes.size());
     FNodes.emplace_back();
@@ -247,95 +341,13 @@ uint32_t TFaceIndex::Build(std::vector<TBuildItem>& Items, size_t Begin, size_t 
     FNodes[Index].Box = Box;
 
     const size_t Count = End - Begin;
-    auto MakeLeaf = [&] {
-        std::sort(Items.begin() + long(Begin), Items.begin() + long(End),
-                  [](const TBuildItem& L, const TBuildItem& R) { return L.Face < R.Face; });
-        FNodes[Index].First = uint32_t(FLeafFaces.size());
-        FNodes[Index].Count = uint32_t(Count);
-        for (size_t K = Begin; K < End; ++K) {
-            FLeafFaces.push_back(Items[K].Face);
-            FLeafBoxes.push_back(Items[K].Box);
-        }
-        return Index;
-    };
-    if (Count <= size_t(MaxLeafFaces)) return MakeLeaf();
+    if (Count <= size_t(MaxLeafFaces)) return MakeLeaf(Items, Begin, End, Index);
 
-    // Surface-area split over binned centres: the cheapest of the bin boundaries on
-    // every axis with some extent.
     size_t Mid = Begin;
     if (Depth < SahDepth) {
-        double BestCost = INFINITY;
-        int BestAxis = -1, BestBin = 0;
-        for (int Axis = 0; Axis < 3; ++Axis) {
-            const double Extent = double(CMax[Axis]) - CMin[Axis];
-            if (!(Extent > 0)) continue;
-            struct TBin {
-                TBox Box;
-                size_t Count = 0;
-            } Bins[SahBins];
-            const double Scale = SahBins / Extent;
-            for (size_t K = Begin; K < End; ++K) {
-                const int B =
-                    std::min(SahBins - 1, int((Items[K].Centre[Axis] - CMin[Axis]) * Scale));
-                if (Bins[B].Count++ == 0)
-                    Bins[B].Box = Items[K].Box;
-                else
-                    Grow(Bins[B].Box.Min, Bins[B].Box.Max, Items[K].Box.Min, Items[K].Box.Max);
-            }
-            // Costs of the left side for each boundary, then sweep from the right.
-            double LeftArea[SahBins];
-            size_t LeftCount[SahBins];
-            TBox Acc{};
-            size_t N = 0;
-            for (int B = 0; B < SahBins - 1; ++B) {
-                if (Bins[B].Count) {
-                    if (N == 0)
-                        Acc = Bins[B].Box;
-                    else
-                        Grow(Acc.Min, Acc.Max, Bins[B].Box.Min, Bins[B].Box.Max);
-                    N += Bins[B].Count;
-                }
-                LeftArea[B] = N ? HalfArea(Acc.Min, Acc.Max) : 0;
-                LeftCount[B] = N;
-            }
-            N = 0;
-            for (int B = SahBins - 1; B > 0; --B) {
-                if (Bins[B].Count) {
-                    if (N == 0)
-                        Acc = Bins[B].Box;
-                    else
-                        Grow(Acc.Min, Acc.Max, Bins[B].Box.Min, Bins[B].Box.Max);
-                    N += Bins[B].Count;
-                }
-                const size_t L = LeftCount[B - 1];
-                if (L == 0 || N == 0) continue;
-                const double Cost =
-                    LeftArea[B - 1] * double(L) + HalfArea(Acc.Min, Acc.Max) * double(N);
-                if (Cost < BestCost) {
-                    BestCost = Cost;
-                    BestAxis = Axis;
-                    BestBin = B;
-                }
-            }
-        }
-        if (BestAxis >= 0) {
-            const double Area = HalfArea(Box.Min, Box.Max);
-            const double SplitCost = NodeCost + FaceCost * BestCost / (Area > 0 ? Area : 1);
-            const double LeafCost = FaceCost * double(Count);
-            if (!(Area > 0) || SplitCost < LeafCost || Count > size_t(2 * MaxLeafFaces)) {
-                const double Extent = double(CMax[BestAxis]) - CMin[BestAxis];
-                const double Scale = SahBins / Extent;
-                const float Lo = CMin[BestAxis];
-                auto IsLeft = [&](const TBuildItem& It) {
-                    return std::min(SahBins - 1, int((It.Centre[BestAxis] - Lo) * Scale)) < BestBin;
-                };
-                Mid = size_t(
-                    std::partition(Items.begin() + long(Begin), Items.begin() + long(End), IsLeft) -
-                    Items.begin());
-            } else {
-                return MakeLeaf();
-            }
-        }
+        bool Leaf = false;
+        Mid = SahPartition(Items, Begin, End, Box, CMin, CMax, Leaf);
+        if (Leaf) return MakeLeaf(Items, Begin, End, Index);
     }
     if (Mid == Begin || Mid == End) {
         // Median split along the widest spread of centres (by face when all coincide).

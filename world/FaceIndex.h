@@ -78,8 +78,27 @@ private:
         uint32_t Count = 0; // faces in a leaf; 0 for an internal node
     };
     struct TBuildItem;
+    // A split of a node's items: on Axis (-1: none found), left of bin boundary Bin, at
+    // the summed surface-area cost Cost.
+    struct TSplit {
+        int Axis = -1;
+        int Bin = 0;
+        double Cost = 0;
+    };
 
+    // Node for Items[Begin, End) and, below it, its subtree; returns its index.
     uint32_t Build(std::vector<TBuildItem>& Items, size_t Begin, size_t End, int Depth);
+    // Node Index as a leaf of Items[Begin, End) (taken in face order).
+    uint32_t MakeLeaf(std::vector<TBuildItem>& Items, size_t Begin, size_t End, uint32_t Index);
+    // The cheapest surface-area split over binned centres, on every axis where the
+    // centres (CMin..CMax) have some extent.
+    static TSplit FindSahSplit(const std::vector<TBuildItem>& Items, size_t Begin, size_t End,
+                               const float (&CMin)[3], const float (&CMax)[3]);
+    // Where Items[Begin, End) divide: Begin or End when no split is worth it (the
+    // caller then splits at the median, or makes a leaf when Leaf is set).
+    static size_t SahPartition(std::vector<TBuildItem>& Items, size_t Begin, size_t End,
+                               const TBox& Box, const float (&CMin)[3], const float (&CMax)[3],
+                               bool& Leaf);
     // The query's safety margin in file units, for the query point FileP.
     double QueryMargin(const TVector3& FileP) const;
 
