@@ -126,6 +126,73 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
                         (Options.DemoMode == TDemoMode::Play && !Options.Captures.empty())));
 }
 
+// The development aids around each frame: the frame count (and --frames), the scripted
+// input, the fake clock's step, and the captures after drawing. Frames and FakeNow
+// outlive the loop the wrapper runs in. Outermost wrapper: it runs before a demo's.
+void WrapFrameHandler(TMainForm& Form, const TOptions& Options, TScriptPlayer* Script,
+                      uint32_t& Frames, uint32_t& FakeNow) {
+    if (!Options.Captures.empty()) {
+        Form.OnFrameDrawn = [&Options, &Frames] {
+            const auto range = Options.Captures.equal_range(long(Frames));
+            for (auto it = range.first; it != range.second; ++it)
+                SaveFramePng(it->second);
+        };
+    }
+    if (!Script && Options.FrameLimit <= 0 && Options.ClockStep <= 0 && Options.Captures.empty())
+        return;
+    const TGLTimerEvent frame = Form.GLTimer->OnTimer;
+    Form.GLTimer->OnTimer = [&Form, &Options, Script, &Frames, &FakeNow, frame](TObject* Sender,
+                                                                                float Lag) {
+        ++Frames;
+        if (Script) Script->BeforeFrame(Frames, Form);
+        frame(Sender, Lag);
+        FakeNow += uint32_t(Options.ClockStep);
+        if (long(Frames) == Options.FrameLimit) Form.Close();
+    };
+}
+
+// One run of the game with Options: the clock and seeds set up (or handed to a demo
+// session), the application and the main form made and hooked, the loop run, and what
+// comes after it. Returns the exit status; exceptions go to the caller.
+int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
+    std::function<uint32_t()> seeds;
+    if (Options.Seed > 0) seeds = [seed = uint32_t(Options.Seed)] { return seed; };
+    std::unique_ptr<TScriptPlayer> script;
+    if (!Options.ScriptFile.empty())
+        script = std::make_unique<TScriptPlayer>(LoadScript(Options.ScriptFile));
+    // The fake clock starts well away from 0 and moves only between frames, so every
+    // frame after the first sees a Lag of exactly ClockStep.
+    uint32_t fakeNow = 1000;
+    std::function<uint32_t()> fakeClock;
+    if (Options.ClockStep > 0) fakeClock = [&fakeNow] { return fakeNow; };
+    // A demo session takes the clock and the seeds over; it hands a recording these.
+    std::unique_ptr<TDemoSession> demo;
+    if (Options.Demo) {
+        demo = std::make_unique<TDemoSession>(Options.DemoMode, Options.DemoFile, fakeClock, seeds,
+                                              ProgramStart);
+    } else {
+        if (fakeClock) SetTickCountSource(fakeClock);
+        if (seeds) SetRandomizeSource(seeds);
+    }
+
+    TApplication application;
+    if (Options.ClockStep > 0)
+        application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
+    TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
+    mainForm.Shell->ApplyViewOption(Options.View);
+    if (demo) demo->Attach(mainForm, application);
+    uint32_t frames = 0;
+    WrapFrameHandler(mainForm, Options, script.get(), frames, fakeNow);
+
+    application.Run();
+    if (!Options.DumpScores.empty())
+        WriteFileAtomic(Options.DumpScores, HighScoresToBytes(mainForm.Game.HighScores));
+    const int status = demo ? demo->Finish(mainForm) : 0;
+    // The real clock again before the form and the application go.
+    SetTickCountSource(nullptr);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,59 +212,9 @@ int main(int argc, char** argv) {
     if (options.MessagesToStderr)
         SetMessageHandler(
             [](const std::string& Text) { std::fprintf(stderr, "%s\n", Text.c_str()); });
-    std::function<uint32_t()> seeds;
-    if (options.Seed > 0) seeds = [seed = uint32_t(options.Seed)] { return seed; };
     int status = 0;
     try {
-        std::unique_ptr<TScriptPlayer> script;
-        if (!options.ScriptFile.empty())
-            script = std::make_unique<TScriptPlayer>(LoadScript(options.ScriptFile));
-        // The fake clock starts well away from 0 and moves only between frames, so every
-        // frame after the first sees a Lag of exactly ClockStep.
-        uint32_t fakeNow = 1000;
-        std::function<uint32_t()> fakeClock;
-        if (options.ClockStep > 0) fakeClock = [&fakeNow] { return fakeNow; };
-        // A demo session takes the clock and the seeds over; it hands a recording these.
-        std::unique_ptr<TDemoSession> demo;
-        if (options.Demo) {
-            demo = std::make_unique<TDemoSession>(options.DemoMode, options.DemoFile, fakeClock,
-                                                  seeds, programStart);
-        } else {
-            if (fakeClock) SetTickCountSource(fakeClock);
-            if (seeds) SetRandomizeSource(seeds);
-        }
-
-        TApplication application;
-        if (options.ClockStep > 0)
-            application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
-        TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
-        mainForm.Shell->ApplyViewOption(options.View);
-        if (demo) demo->Attach(mainForm, application);
-
-        uint32_t frames = 0; // outlives the loop, which the wrapper below runs in
-        if (!options.Captures.empty()) {
-            mainForm.OnFrameDrawn = [&] {
-                const auto range = options.Captures.equal_range(long(frames));
-                for (auto it = range.first; it != range.second; ++it)
-                    SaveFramePng(it->second);
-            };
-        }
-        if (script || options.FrameLimit > 0 || options.ClockStep > 0 ||
-            !options.Captures.empty()) {
-            const TGLTimerEvent frame = mainForm.GLTimer->OnTimer;
-            mainForm.GLTimer->OnTimer = [&, frame](TObject* Sender, float Lag) {
-                ++frames;
-                if (script) script->BeforeFrame(frames, mainForm);
-                frame(Sender, Lag);
-                fakeNow += uint32_t(options.ClockStep);
-                if (long(frames) == options.FrameLimit) mainForm.Close();
-            };
-        }
-        application.Run();
-        if (!options.DumpScores.empty())
-            WriteFileAtomic(options.DumpScores, HighScoresToBytes(mainForm.Game.HighScores));
-        if (demo) status = demo->Finish(mainForm);
-        SetTickCountSource(nullptr);
+        status = RunGame(options, programStart);
     } catch (const std::exception& e) {
         SetTickCountSource(nullptr);
         std::fprintf(stderr, "kelvaro: %s\n", e.what());
