@@ -106,6 +106,54 @@ int32_t TWorld3D::ReadFromLines(const TW3dLines& Lines) {
     return FileVersion;
 }
 
+namespace {
+
+// One face: its header (material, corner count, smoothing group in the versioned
+// layout, vertex indices), its normal indices (versioned) and its texture coordinates.
+// Index is on the line before the face on entry and on its last line on return. Every
+// index is checked against the object's lists, which drawing and collisions index.
+TFace ReadFace(const TW3dLines& Lines, int& Index, bool Versioned, uint16_t VertexCount,
+               uint16_t NormalCount, TW3dWords& W) {
+    const int Words = TW3dLines::ObjectWords;
+    TFace Face;
+    Lines.Split(++Index, Words, "a face header line", W);
+    Face.FMaterial = uint8_t(W.Int(0, "an integer material index"));
+    Face.SetCount(uint8_t(W.Int(1, "an integer corner count")));
+    if (Versioned) Face.FSmoothGroup = int16_t(W.Int(2, "an integer smoothing group"));
+    const int FirstIndex = Versioned ? 3 : 2;
+    for (int C = 0; C < Face.FCount; ++C) {
+        const uint16_t Vertex = uint16_t(W.Int(FirstIndex + C, "an integer vertex index"));
+        // Drawing and the normal and collision code index the vertex list with it.
+        if (Vertex >= VertexCount)
+            Lines.Fail(Index, "expected a vertex index below " + std::to_string(VertexCount) +
+                                  " for corner " + std::to_string(C + 1) + ", got " +
+                                  std::to_string(Vertex));
+        Face.FVertexIndex[C] = Vertex;
+    }
+    if (Versioned) {
+        Lines.Split(++Index, Words, "a normal-index line", W);
+        for (int C = 0; C < Face.FCount; ++C) {
+            const uint16_t Normal = uint16_t(W.Int(C, "an integer normal index"));
+            if (Normal >= NormalCount)
+                Lines.Fail(Index, "expected a normal index below " + std::to_string(NormalCount) +
+                                      " for corner " + std::to_string(C + 1) + ", got " +
+                                      std::to_string(Normal));
+            Face.FNormalIndex[C] = Normal;
+        }
+    } else {
+        for (int C = 0; C < Face.FCount; ++C)
+            Face.FNormalIndex[C] = uint16_t(C);
+    }
+    Lines.Split(++Index, Words, "a texture-coordinate line", W);
+    for (int C = 0; C < Face.FCount; ++C) {
+        Face.FU[C] = W.Real(2 * C, "a real texture coordinate");
+        Face.FV[C] = W.Real(2 * C + 1, "a real texture coordinate");
+    }
+    return Face;
+}
+
+} // namespace
+
 void T3DObject::LoadFromLines(const TW3dLines& Lines, int& Index, int32_t FileVersion) {
     Clear();
     const bool Versioned = FileVersion > 0;
@@ -155,42 +203,7 @@ void T3DObject::LoadFromLines(const TW3dLines& Lines, int& Index, int32_t FileVe
 
     FFaces.reserve(ReserveFor(FaceCount, Lines));
     for (int F = 0; F < FaceCount; ++F) {
-        TFace Face;
-        Lines.Split(++Index, Words, "a face header line", W);
-        Face.FMaterial = uint8_t(W.Int(0, "an integer material index"));
-        Face.SetCount(uint8_t(W.Int(1, "an integer corner count")));
-        if (Versioned) Face.FSmoothGroup = int16_t(W.Int(2, "an integer smoothing group"));
-        const int FirstIndex = Versioned ? 3 : 2;
-        for (int C = 0; C < Face.FCount; ++C) {
-            const uint16_t Vertex = uint16_t(W.Int(FirstIndex + C, "an integer vertex index"));
-            // Drawing and the normal and collision code index the vertex list with it.
-            if (Vertex >= VertexCount)
-                Lines.Fail(Index, "expected a vertex index below " + std::to_string(VertexCount) +
-                                      " for corner " + std::to_string(C + 1) + ", got " +
-                                      std::to_string(Vertex));
-            Face.FVertexIndex[C] = Vertex;
-        }
-        if (Versioned) {
-            Lines.Split(++Index, Words, "a normal-index line", W);
-            for (int C = 0; C < Face.FCount; ++C) {
-                const uint16_t Normal = uint16_t(W.Int(C, "an integer normal index"));
-                if (Normal >= NormalCount)
-                    Lines.Fail(Index, "expected a normal index below " +
-                                          std::to_string(NormalCount) + " for corner " +
-                                          std::to_string(C + 1) + ", got " +
-                                          std::to_string(Normal));
-                Face.FNormalIndex[C] = Normal;
-            }
-        } else {
-            for (int C = 0; C < Face.FCount; ++C)
-                Face.FNormalIndex[C] = uint16_t(C);
-        }
-        Lines.Split(++Index, Words, "a texture-coordinate line", W);
-        for (int C = 0; C < Face.FCount; ++C) {
-            Face.FU[C] = W.Real(2 * C, "a real texture coordinate");
-            Face.FV[C] = W.Real(2 * C + 1, "a real texture coordinate");
-        }
-        FFaces.push_back(std::move(Face));
+        FFaces.push_back(ReadFace(Lines, Index, Versioned, VertexCount, NormalCount, W));
         FFaceCount = uint16_t(FFaces.size());
     }
 
