@@ -1,10 +1,11 @@
-// GenerateContent.cpp -- kelvaro-content: writes every model, texture and the intro text
-// of the game into a folder, laid out as the game reads it (objects/, textures/,
-// intro.txt). The output depends on nothing but this program: same bytes on every run.
+// GenerateContent.cpp -- kelvaro-content: writes every model, texture, sound and the intro
+// text of the game into a folder, laid out as the game reads it (objects/, textures/,
+// sounds/, intro.txt). The output depends on nothing but this program: same bytes on every run.
 #include "content/Icon.h"
 #include "content/IntroText.h"
 #include "content/Models.h"
 #include "content/OutputFiles.h"
+#include "content/Sounds.h"
 #include "content/Textures.h"
 
 #include <cstdio>
@@ -23,8 +24,10 @@ void Generate(std::string Folder) {
     if (!Folder.empty() && Folder.back() != '/') Folder += '/';
     const std::string objects = Folder + "objects/";
     const std::string textures = Folder + "textures/";
+    const std::string sounds = Folder + "sounds/";
     MakeFolder(objects);
     MakeFolder(textures);
+    MakeFolder(sounds);
     WriteW3d(objects + "kelvaro.w3d", MakeBuildingModel(), CurrentLayout);
     WriteW3d(objects + "Defender.w3d", MakeCraftModel(), OlderLayout);
     WriteW3d(objects + "taivas.w3d", MakeSkyModel(), CurrentLayout);
@@ -32,6 +35,7 @@ void Generate(std::string Folder) {
         WriteW3d(objects + "Fly" + std::to_string(frame + 1) + ".w3d", MakeFlyModel(frame),
                  CurrentLayout);
     WriteTextures(textures);
+    WriteSounds(sounds);
     WriteFileBytes(Folder + "intro.txt", IntroFileBytes());
     for (const int size : IconSizes)
         WritePng(Folder + IconPngFileName(size), PaintIcon(size));

@@ -9,6 +9,8 @@ packages=(
   # game libraries
   libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libjpeg-dev libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fonts-liberation
+  # sound: OpenAL Soft plays it, libsndfile reads it (and, with libogg, the generator writes it)
+  libopenal-dev libopenal-data libsndfile1-dev libogg-dev
   # tests, benchmarks, fuzzing, the format check
   clang-format libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
   # a display for GL tests on machines without one, and install checks
