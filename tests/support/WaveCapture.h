@@ -1,0 +1,23 @@
+// WaveCapture.h -- OpenAL Soft's wave backend as the tests' microphone: a config file
+// that sends everything a device plays into a WAV file, and the reading of that file
+// (and of small test tones) through libsndfile.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct TCapturedSound {
+    int Rate = 0;
+    std::vector<std::vector<float>> Channels; // [channel][frame]
+    size_t Frames() const { return Channels.empty() ? 0 : Channels[0].size(); }
+};
+
+// Writes ConfPath: the wave driver, its output at WavePath. Point ALSOFT_CONF at it and
+// set ALSOFT_DRIVERS=wave before the process first touches OpenAL.
+void WriteWaveConfig(const std::string& ConfPath, const std::string& WavePath);
+// The whole file (empty when it cannot be read, e.g. the device was never closed).
+TCapturedSound ReadSoundFile(const std::string& Path);
+// Root mean square of frames [From, To) of one channel (clamped to its length).
+double Rms(const std::vector<float>& Channel, size_t From, size_t To);
+// A sine tone of Seconds at Hz, at 0.5 of full scale, as a 16-bit WAV.
+void WriteToneFile(const std::string& Path, double Hz, double Seconds, int Channels);
