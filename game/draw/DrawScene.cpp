@@ -9,6 +9,7 @@
 
 #include "game/draw/DrawScreens.h"
 #include "game/draw/GameText.h"
+#include "game/draw/PlayCamera.h"
 #include "game/draw/ScreenTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-// How far each turn rate tilts the view, degrees per radian of turn per tick.
-constexpr float YawTilt = 50;
-constexpr float PitchTilt = 50;
-constexpr float RollTilt = 100;
-// The eye: 0.032 above and 0.2 behind the craft's origin, in the craft's own axes.
-constexpr float EyeHeight = 0.032f;
-constexpr float EyeDistance = 0.2f;
 // A point light fixed in the world (w = 1).
 constexpr GLfloat LightPosition[4] = {30, 10, 0, 1};
 // The sky model is drawn at the building's scale.

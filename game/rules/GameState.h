@@ -112,6 +112,8 @@ struct TGameSettings {
     int32_t Resolution = 2; // display mode index 0 to 3
     bool InvMouse = false;
     bool FullScreen = true; // the view opens full screen (command-line options aside)
+    int32_t Volume = 8;     // master volume, 0 (silent) to 10
+    int32_t Music = 6;      // music volume, 0 to 10, under the master volume
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
 };

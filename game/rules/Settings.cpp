@@ -22,6 +22,8 @@ const char* const SettingsSection = "Settings";
 const char* const InvMouseKey = "InvMouse";
 const char* const ResolutionKey = "Resolution";
 const char* const FullScreenKey = "FullScreen";
+const char* const VolumeKey = "Volume";
+const char* const MusicKey = "Music";
 
 constexpr float IntroStartScroll = 1.0f;
 
@@ -31,6 +33,9 @@ void ReadSettings(TGameState& Game) {
     Game.Resolution = CheckedResolution(
         Game.IniFile->ReadInteger(SettingsSection, ResolutionKey, DefaultResolution));
     Game.FullScreen = Game.IniFile->ReadBool(SettingsSection, FullScreenKey, true);
+    Game.Volume =
+        CheckedVolume(Game.IniFile->ReadInteger(SettingsSection, VolumeKey, DefaultVolume));
+    Game.Music = CheckedVolume(Game.IniFile->ReadInteger(SettingsSection, MusicKey, DefaultMusic));
 }
 
 void WriteSettings(TGameState& Game) {
@@ -39,6 +44,8 @@ void WriteSettings(TGameState& Game) {
         Game.IniFile->WriteBool(SettingsSection, InvMouseKey, Game.InvMouse);
         Game.IniFile->WriteInteger(SettingsSection, ResolutionKey, Game.Resolution);
         Game.IniFile->WriteBool(SettingsSection, FullScreenKey, Game.FullScreen);
+        Game.IniFile->WriteInteger(SettingsSection, VolumeKey, Game.Volume);
+        Game.IniFile->WriteInteger(SettingsSection, MusicKey, Game.Music);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
@@ -71,6 +78,10 @@ TDisplayMode DisplayModeOf(int32_t Resolution) {
 
 int32_t CheckedResolution(int32_t Resolution) {
     return Resolution >= 0 && Resolution < ResolutionCount ? Resolution : ResolutionCount - 1;
+}
+
+int32_t CheckedVolume(int32_t Volume) {
+    return Volume < 0 ? 0 : (Volume > MaxVolume ? MaxVolume : Volume);
 }
 
 void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir) {

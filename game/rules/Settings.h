@@ -1,5 +1,5 @@
 // Settings.h -- the files the game keeps: "peli.ini" (inverted mouse, resolution, full
-// screen), "score.dat" and "intro.txt", read at start-up and written back at the
+// screen, sound volumes), "score.dat" and "intro.txt", read at start-up and written back at the
 // end of the run; and the table of display resolutions.
 #pragma once
 #include <cstdint>
@@ -27,6 +27,13 @@ extern const char* const ResolutionNames[ResolutionCount];
 // A value read from the file outside 0 to 3 stands for the largest mode, 3, so the
 // display mode, the menu text and the stepping all agree on it.
 int32_t CheckedResolution(int32_t Resolution);
+
+// The sound settings: steps 0 (silent) to 10 (full); a value read from the file
+// outside that range is clamped into it.
+constexpr int32_t MaxVolume = 10;
+constexpr int32_t DefaultVolume = 8;
+constexpr int32_t DefaultMusic = 6;
+int32_t CheckedVolume(int32_t Volume);
 
 // Start-up: ExeDir and SaveDir, the high-score table, the settings (leaving IniFile
 // open), EditIndex and the intro lines, in that order. "intro.txt" is read from ExeDir,

@@ -51,7 +51,8 @@ TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
     EXPECT_EQ(Game.EditIndex, -1);
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
-              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\n"
+              "Music=6\r\n");
     EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
     EXPECT_TRUE(Messages.Texts.empty());
 }
@@ -62,23 +63,36 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
     ReadGameFiles(Game, Dir.Path());
     EXPECT_TRUE(Game.InvMouse);
     EXPECT_EQ(Game.Resolution, 3); // outside 0 to 3: the largest mode
+    EXPECT_EQ(Game.Volume, 10);    // clamped into 0 to 10
+    EXPECT_EQ(Game.Music, 6);      // missing: the default
     EXPECT_EQ(DisplayModeOf(Game.Resolution).Width, 1280);
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
-              "Volume=11\r\nFullScreen=1\r\n[Other]\r\nKey=value\r\n");
+              "Volume=10\r\nFullScreen=1\r\nMusic=6\r\n[Other]\r\nKey=value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
     ReadGameFiles(Game, Dir.Path());
     Game.InvMouse = true;
     Game.Resolution = 0;
+    Game.Volume = 3;
+    Game.Music = 0;
     WriteGameFiles(Game);
     TGameState again;
     ReadGameFiles(again, Dir.Path());
     EXPECT_TRUE(again.InvMouse);
     EXPECT_EQ(again.Resolution, 0);
+    EXPECT_EQ(again.Volume, 3);
+    EXPECT_EQ(again.Music, 0);
     EXPECT_EQ(again.AppliedResolution, 0);
+}
+
+TEST_F(GameFiles, SoundVolumesAreClampedWhenRead) {
+    Dir.WriteFile("peli.ini", "[Settings]\r\nVolume=-4\r\nMusic=99\r\n");
+    ReadGameFiles(Game, Dir.Path());
+    EXPECT_EQ(Game.Volume, 0);
+    EXPECT_EQ(Game.Music, 10);
 }
 
 TEST_F(GameFiles, IntroLinesWithEveryLineBreak) {

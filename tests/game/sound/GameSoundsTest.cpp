@@ -1,0 +1,381 @@
+// GameSoundsTest.cpp -- the game's sound cues, worked out from the state frame by frame
+// and played into an audio that records every call: the music of each screen, the
+// screens' blips and ticks, and in play the real simulation's burns, deaths and bumps,
+// the laser, the buzz of the nearest flies; all without touching the state or the
+// random generator.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "support/GameTestSupport.h"
+#include "game/rules/Controls.h"
+#include "game/rules/HighScores.h"
+#include "game/draw/PlayCamera.h"
+#include "game/rules/Simulation.h"
+#include "game/sound/GameSounds.h"
+
+namespace {
+
+// Every sound id is its TGameSound number.
+TGameSoundIds IdentityIds() {
+    TGameSoundIds ids;
+    for (int i = 0; i < GameSoundCount; ++i)
+        ids[i] = i;
+    return ids;
+}
+
+class TRecordingAudio : public TAudio {
+public:
+    struct TPlayed {
+        TSoundId Sound;
+        TVoice Voice;
+    };
+    std::vector<TPlayed> Played;
+    std::map<TLoopId, TSoundId> LoopSound;
+    std::map<TLoopId, TVoice> LoopVoice;
+    TSoundId Music = NoSound;
+    float Master = -1, MusicVolume = -1;
+    bool Muted = false, Paused = false;
+    TVector3 ListenerAt;
+
+    bool Audible() const override { return true; }
+    std::vector<TSoundId> LoadSounds(const std::string&, const std::vector<std::string>& N,
+                                     bool) override {
+        return std::vector<TSoundId>(N.size(), NoSound);
+    }
+    void PlayOnce(TSoundId Sound, const TVoice& Voice) override {
+        Played.push_back({Sound, Voice});
+    }
+    TLoopId StartLoop(TSoundId Sound, const TVoice& Voice) override {
+        TLoopId id = FNext++;
+        LoopSound[id] = Sound;
+        LoopVoice[id] = Voice;
+        return id;
+    }
+    void MoveLoop(TLoopId Loop, const TVoice& Voice) override {
+        if (LoopSound.count(Loop)) LoopVoice[Loop] = Voice;
+    }
+    void StopLoop(TLoopId Loop) override {
+        LoopSound.erase(Loop);
+        LoopVoice.erase(Loop);
+    }
+    void SetListener(const TVector3& P, const TVector3&, const TVector3&,
+                     const TVector3&) override {
+        ListenerAt = P;
+    }
+    void SetMasterVolume(float V) override { Master = V; }
+    void SetMusicVolume(float V) override { MusicVolume = V; }
+    void SetMuted(bool M) override { Muted = M; }
+    void PlayMusic(TSoundId M, float) override { Music = M; }
+    void PauseAll() override { Paused = true; }
+    void ResumeAll() override { Paused = false; }
+    void Update(float) override {}
+
+    int Count(TGameSound Sound) const {
+        return int(std::count_if(Played.begin(), Played.end(),
+                                 [&](const TPlayed& p) { return p.Sound == Sound; }));
+    }
+    const TPlayed* Last(TGameSound Sound) const {
+        for (auto it = Played.rbegin(); it != Played.rend(); ++it)
+            if (it->Sound == Sound) return &*it;
+        return nullptr;
+    }
+    // The voices of the loops playing Sound.
+    std::vector<TVoice> Loops(TGameSound Sound) const {
+        std::vector<TVoice> voices;
+        for (const auto& [id, sound] : LoopSound)
+            if (sound == Sound) voices.push_back(LoopVoice.at(id));
+        return voices;
+    }
+
+private:
+    TLoopId FNext = 0;
+};
+
+class GameSounds : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        DefaultHighScores(Game.HighScores);
+    }
+    // One frame as the form runs it: the state's work happened, then the sound looks.
+    void Frame(float Lag = 16) {
+        Clock.Now += uint32_t(Lag);
+        Sounds.Frame(Game, Clock.Now, Lag);
+    }
+    void OnScreen(TGameScreen Screen) {
+        Game.GameScreen = Screen;
+        Game.FadeIn = Game.FadeOut = false;
+        Frame();
+    }
+    TFly& PlaceFly(const TVector3& P, float Health = 100) {
+        TFly& f = Game.Flies[Game.FlyCount++];
+        f = TFly();
+        f.Position = f.PrevPosition = f.Target = P;
+        f.Health = Health;
+        f.WaitTicks = 5;
+        return f;
+    }
+    void Tick(const TDXInputStates& States, float Lag = 0) { GameLoop(Game, States, Lag); }
+    static TDXInputStates Fire() {
+        TDXInputStates s;
+        s.set(isButton1);
+        return s;
+    }
+
+    TRecordingAudio Audio;
+    TGameSounds Sounds{Audio, IdentityIds()};
+};
+
+TEST_F(GameSounds, EachScreenHasItsMusicChangingAsTheFadeOutBegins) {
+    struct TCase {
+        TGameScreen Screen;
+        bool FadeOut;
+        int32_t MenuIndex;
+        TSoundId Music;
+    };
+    const TCase cases[] = {
+        {gsIntro, false, 0, NoSound},     {gsIntro, true, 0, snMenuMusic},
+        {gsMenu, false, 0, snMenuMusic},  {gsMenu, true, 0, snPlayMusic},
+        {gsMenu, true, 3, snMenuMusic},   {gsMenu, true, 4, NoSound},
+        {gsPlay, false, 0, snPlayMusic},  {gsPlay, true, 0, snMenuMusic},
+        {gsStats, false, 0, snMenuMusic}, {gsStats, true, 0, snMenuMusic},
+    };
+    for (const TCase& c : cases) {
+        Game.GameScreen = c.Screen;
+        Game.FadeOut = c.FadeOut;
+        Game.MenuIndex = c.MenuIndex;
+        Frame();
+        EXPECT_EQ(Audio.Music, c.Music) << int(c.Screen) << " " << c.FadeOut << " " << c.MenuIndex;
+    }
+}
+
+TEST_F(GameSounds, VolumesFollowTheSettingsSquared) {
+    Game.Volume = 8;
+    Game.Music = 5;
+    Frame();
+    EXPECT_FLOAT_EQ(Audio.Master, 0.64f);
+    EXPECT_FLOAT_EQ(Audio.MusicVolume, 0.25f);
+    Game.Volume = 0;
+    Frame();
+    EXPECT_EQ(Audio.Master, 0.0f);
+    Sounds.ToggleMute();
+    EXPECT_TRUE(Audio.Muted);
+    Sounds.ToggleMute();
+    EXPECT_FALSE(Audio.Muted);
+    Sounds.Pause();
+    EXPECT_TRUE(Audio.Paused);
+    Sounds.Resume();
+    EXPECT_FALSE(Audio.Paused);
+}
+
+TEST_F(GameSounds, MenuMovesAndChoicesBlip) {
+    OnScreen(gsMenu);
+    Game.MenuIndex = 1;
+    Frame();
+    EXPECT_EQ(Audio.Count(snMenuMove), 1);
+    Game.InvMouse = true;
+    Frame();
+    Game.Resolution = 0;
+    Frame();
+    Game.FadeOut = true;
+    Frame();
+    Frame(); // still fading: once
+    EXPECT_EQ(Audio.Count(snMenuChoose), 3);
+    EXPECT_EQ(Audio.Count(snMenuMove), 1);
+}
+
+TEST_F(GameSounds, TheIntroTicksAsItTypes) {
+    Game.IntroLines = {"Ab cd", "efg"};
+    Game.IntroScroll = 1;
+    OnScreen(gsIntro);
+    Frame(); // nothing typed before the scroll reaches 2
+    EXPECT_EQ(Audio.Count(snTypeTick), 0);
+    int frames = 0;
+    for (Game.IntroScroll = 2.0f; Game.IntroScroll < 4.5f; Game.IntroScroll += 0.05f, ++frames)
+        Frame();
+    // One tick a frame that showed a new letter: 4 letters in line 0, 3 in line 1.
+    EXPECT_EQ(Audio.Count(snTypeTick), 7);
+}
+
+TEST_F(GameSounds, NameEntryClicksAndANewScoreGetsAFanfare) {
+    OnScreen(gsPlay);
+    Game.FadeOut = true;
+    Frame();
+    EXPECT_EQ(Audio.Count(snTimeUp), 1);
+    EnterScore(Game, 99999);
+    Game.GameScreen = gsStats;
+    Game.FadeOut = false;
+    Game.FadeIn = true;
+    Frame();
+    EXPECT_EQ(Audio.Count(snFanfare), 1);
+    uint16_t key = 'K';
+    FormKeyDown(Game, key, {});
+    Frame();
+    key = VK_BACK;
+    FormKeyDown(Game, key, {});
+    Frame();
+    Frame(); // nothing typed
+    EXPECT_EQ(Audio.Count(snKeyClick), 2);
+    key = VK_RETURN;
+    FormKeyDown(Game, key, {});
+    Frame();
+    EXPECT_EQ(Audio.Count(snMenuChoose), 1);
+}
+
+TEST_F(GameSounds, NoFanfareWhenTheScoreStaysOut) {
+    OnScreen(gsPlay);
+    Game.GameScreen = gsStats;
+    Game.EditIndex = -1;
+    Frame();
+    EXPECT_EQ(Audio.Count(snFanfare), 0);
+}
+
+TEST_F(GameSounds, TheLastTenSecondsTickOnceEach) {
+    StartPlaying();
+    Game.EndTime = Clock.Now + 12500;
+    for (int frame = 0; frame < 12500 / 100; ++frame)
+        Frame(100);
+    EXPECT_EQ(Audio.Count(snWarningTick), 10);
+    EXPECT_GT(Audio.Last(snWarningTick)->Voice.Pitch, 1.0f); // the last three are higher
+}
+
+TEST_F(GameSounds, TheBeamSizzlesAFlyAndItsDeathSplatsWhereItWas) {
+    StartPlaying();
+    const TVector3 where = {5, 26, -6}; // on the beam
+    PlaceFly(where, 80);
+    Frame();
+    for (int tick = 1; tick <= 5; ++tick) {
+        Tick(Fire());
+        Frame(100);
+    }
+    EXPECT_EQ(Audio.Count(snSizzle), 5);
+    EXPECT_TRUE(Audio.Last(snSizzle)->Voice.Positional);
+    EXPECT_EQ(Audio.Count(snSplat), 0);
+    Tick(Fire());
+    ASSERT_EQ(Game.FlyCount, 0);
+    Frame(100);
+    ASSERT_EQ(Audio.Count(snSplat), 1);
+    const TVoice& splat = Audio.Last(snSplat)->Voice;
+    EXPECT_TRUE(splat.Positional);
+    EXPECT_EQ(splat.Position.x, where.x);
+    EXPECT_EQ(splat.Position.y, where.y);
+}
+
+TEST_F(GameSounds, AFlyTakingADeadOnesSlotIsNotADeath) {
+    StartPlaying();
+    PlaceFly({5, 26, -6}, 10);  // dies on the first tick
+    PlaceFly({-3, 30, 4}, 100); // off the beam: moves into slot 0
+    PlaceFly({-3, 31, 4}, 100);
+    Frame();
+    Tick(Fire());
+    ASSERT_EQ(Game.FlyCount, 2);
+    Frame();
+    EXPECT_EQ(Audio.Count(snSplat), 1);
+    // Flies that vanish without the points of a kill (a new game) make no splat.
+    Game.FlyCount = 0;
+    Frame();
+    EXPECT_EQ(Audio.Count(snSplat), 1);
+}
+
+TEST_F(GameSounds, TheLaserHumsWhileFiringAndSinksWithTheEnergy) {
+    StartPlaying();
+    Frame();
+    ASSERT_EQ(Audio.Loops(snLaserHum).size(), 1u);
+    EXPECT_EQ(Audio.Loops(snLaserHum)[0].Gain, 0.0f);
+    Tick(Fire());
+    Frame();
+    const float fullPitch = Audio.Loops(snLaserHum)[0].Pitch;
+    EXPECT_GT(Audio.Loops(snLaserHum)[0].Gain, 0.3f);
+    for (int tick = 0; tick < 100; ++tick)
+        Tick(Fire());
+    Frame();
+    EXPECT_LT(Audio.Loops(snLaserHum)[0].Pitch, fullPitch - 0.2f);
+    Tick({});
+    Frame();
+    EXPECT_EQ(Audio.Loops(snLaserHum)[0].Gain, 0.0f);
+    // Leaving play stops the play loops.
+    OnScreen(gsStats);
+    EXPECT_TRUE(Audio.Loops(snLaserHum).empty());
+    EXPECT_TRUE(Audio.Loops(snFlyBuzz).empty());
+}
+
+TEST_F(GameSounds, AHarderBumpThudsLouderAtTheWall) {
+    StartPlaying();
+    float gains[2];
+    for (int hard = 0; hard < 2; ++hard) {
+        Game.Player.Velocity = {hard ? -5.0f : -1.0f, 0, 0};
+        Game.Player.PrevPosition = {9, 26, -6};
+        Game.Player.Position = {9.01f, 26, -6};
+        Frame(200);
+        // The tick that hit the wall: back where it began, the velocity turned.
+        Game.Player.Position = Game.Player.PrevPosition;
+        Game.Player.Velocity = {hard ? 4.0f : 0.8f, 0, 0};
+        Frame(200);
+        ASSERT_EQ(Audio.Count(snThud), hard + 1);
+        const TVoice& thud = Audio.Last(snThud)->Voice;
+        EXPECT_TRUE(thud.Positional);
+        EXPECT_LT(thud.Position.x, 9.0f); // towards the wall it was flying at
+        gains[hard] = thud.Gain;
+    }
+    EXPECT_GT(gains[1], gains[0] * 1.5f);
+}
+
+TEST_F(GameSounds, TheNearestTwelveFliesBuzzLouderWhenChasing) {
+    StartPlaying();
+    for (int i = 0; i < 20; ++i) {
+        TFly& fly = PlaceFly({10.0f - 0.5f * i, 26, -4}, 100);
+        fly.Moving = i < 3;
+        fly.Target = i == 0 ? Game.Player.Position : TVector3{-50, 0, 0};
+    }
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    std::vector<TVoice> buzz = Audio.Loops(snFlyBuzz);
+    ASSERT_EQ(buzz.size(), size_t(BuzzVoices));
+    int audible = 0;
+    float chase = 0, wander = 0, rest = 0;
+    for (const TVoice& v : buzz) {
+        ASSERT_TRUE(v.Positional);
+        if (v.Gain > 0) ++audible;
+        const float x = v.Position.x;
+        EXPECT_GT(x, 10.0f - 0.5f * 12) << "only the twelve nearest";
+        if (x == 10.0f) chase = v.Gain;
+        if (x == 9.5f) wander = v.Gain;
+        if (x == 8.0f) rest = v.Gain;
+    }
+    EXPECT_EQ(audible, BuzzVoices);
+    EXPECT_GT(chase, wander);
+    EXPECT_GT(wander, rest);
+}
+
+TEST_F(GameSounds, TheListenerRidesTheCamera) {
+    StartPlaying();
+    Frame();
+    const TCameraPose eye = PlayCameraPose(Game.Player);
+    EXPECT_EQ(Audio.ListenerAt.x, eye.Position.x);
+    EXPECT_EQ(Audio.ListenerAt.z, eye.Position.z);
+    // The craft looks along -x at the start: the eye sits behind it (+x), a little above.
+    EXPECT_NEAR(eye.Position.x, Game.Player.Position.x + EyeDistance, 1e-5);
+    EXPECT_NEAR(eye.Position.y, Game.Player.Position.y + EyeHeight, 1e-5);
+    EXPECT_NEAR(eye.Forward.x, -1, 1e-5);
+    EXPECT_NEAR(eye.Up.y, 1, 1e-5);
+    // A yaw tilt turns the view's forward sideways, not up or down.
+    Game.Player.YawRate = 0.2f; // 10 degrees of tilt
+    const TCameraPose turned = PlayCameraPose(Game.Player);
+    EXPECT_GT(std::fabs(turned.Forward.z), 0.1f);
+    EXPECT_NEAR(turned.Forward.y, 0, 1e-5);
+}
+
+TEST_F(GameSounds, NeverTouchTheRandomGenerator) {
+    StartPlaying();
+    for (int i = 0; i < 30; ++i)
+        PlaceFly({10.0f - 0.3f * i, 26, -4}, 100).Moving = true;
+    const uint32_t seed = RandSeed();
+    for (int frame = 0; frame < 50; ++frame)
+        Frame();
+    EXPECT_EQ(RandSeed(), seed);
+}
+
+} // namespace
