@@ -61,7 +61,6 @@ void TGameSounds::Frame(const TGameState& Game, uint32_t Now, float Lag) {
     ChooseMusic(Game);
     ScreenCues(Game, Now);
     if (Game.GameScreen == gsPlay) {
-        if (!FPlayLoops) StartPlayLoops();
         PlayCues(Game, Lag);
     } else if (FPlayLoops) {
         StopPlayLoops();

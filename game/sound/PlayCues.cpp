@@ -41,18 +41,16 @@ float Unfaded(const TGameState& Game) {
 
 } // namespace
 
+// The loops of play start silent; one whose sound is still being decoded (or could not
+// be) is asked for again next frame.
 void TGameSounds::StartPlayLoops() {
     TVoice quiet;
     quiet.Gain = 0;
-    FLaser = FAudio.StartLoop(FSounds[snLaserHum], quiet);
-    FEngine = FAudio.StartLoop(FSounds[snEngine], quiet);
-    FLaserGain = FEngineGain = 0;
-    FEnginePitch = 1;
-    for (TBuzz& buzz : FBuzz) {
-        buzz = TBuzz{};
-        quiet.Positional = true;
-        buzz.Loop = FAudio.StartLoop(FSounds[snFlyBuzz], quiet);
-    }
+    if (FLaser == NoLoop) FLaser = FAudio.StartLoop(FSounds[snLaserHum], quiet);
+    if (FEngine == NoLoop) FEngine = FAudio.StartLoop(FSounds[snEngine], quiet);
+    quiet.Positional = true;
+    for (TBuzz& buzz : FBuzz)
+        if (buzz.Loop == NoLoop) buzz.Loop = FAudio.StartLoop(FSounds[snFlyBuzz], quiet);
     FPlayLoops = true;
 }
 
@@ -68,6 +66,7 @@ void TGameSounds::StopPlayLoops() {
 }
 
 void TGameSounds::PlayCues(const TGameState& Game, float Lag) {
+    StartPlayLoops();
     const TCameraPose eye = PlayCameraPose(Game.Player);
     FListener = eye.Position;
     FAudio.SetListener(eye.Position, eye.Forward, eye.Up, Game.Player.Velocity);

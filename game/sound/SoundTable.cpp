@@ -1,6 +1,7 @@
 // SoundTable.cpp -- the sound files and their loading.
 #include "game/sound/SoundTable.h"
 
+#include <algorithm>
 #include <vector>
 
 const char* const GameSoundFiles[GameSoundCount] = {
@@ -12,15 +13,9 @@ const char* const GameSoundFiles[GameSoundCount] = {
 const char* const SoundFolder = "sounds/";
 
 TGameSoundIds LoadGameSounds(TAudio& Audio, const std::string& DataDir) {
-    std::vector<std::string> effects, music;
-    for (int i = 0; i < GameSoundCount; ++i)
-        (i == snMenuMusic || i == snPlayMusic ? music : effects).push_back(GameSoundFiles[i]);
-    const std::string folder = DataDir + SoundFolder;
-    std::vector<TSoundId> effectIds = Audio.LoadSounds(folder, effects);
-    std::vector<TSoundId> musicIds = Audio.LoadSounds(folder, music, true);
+    const std::vector<std::string> names(GameSoundFiles, GameSoundFiles + GameSoundCount);
+    const std::vector<TSoundId> loaded = Audio.LoadSounds(DataDir + SoundFolder, names, true);
     TGameSoundIds ids;
-    size_t e = 0, m = 0;
-    for (int i = 0; i < GameSoundCount; ++i)
-        ids[i] = (i == snMenuMusic || i == snPlayMusic) ? musicIds[m++] : effectIds[e++];
+    std::copy(loaded.begin(), loaded.end(), ids.begin());
     return ids;
 }

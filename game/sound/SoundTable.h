@@ -1,6 +1,7 @@
 // SoundTable.h -- the game's sounds by name: the files the content generator writes
-// into sounds/, loaded once at start-up (the music on a worker thread, since it is
-// by far the longest to decode and the first menu is half a minute away).
+// into sounds/, decoded once at start-up on a worker thread, in this order, so start-up
+// does not wait for them: the intro's first typing is a second away, and the music,
+// by far the longest to decode, is first heard when the intro ends.
 #pragma once
 #include <array>
 #include <string>
@@ -33,5 +34,6 @@ extern const char* const SoundFolder; // "sounds/"
 
 using TGameSoundIds = std::array<TSoundId, GameSoundCount>;
 
-// Loads every sound from DataDir + "sounds/"; what cannot be read is NoSound.
+// Starts decoding every sound from DataDir + "sounds/"; a sound plays once decoded,
+// one that cannot be read never (and one line on stderr names it).
 TGameSoundIds LoadGameSounds(TAudio& Audio, const std::string& DataDir);
