@@ -91,6 +91,7 @@ TMainForm::TMainForm(TComponent* AOwner, TFrameProbe* AProbe) : TForm(AOwner), P
 // Components go in reverse order: the timer's idle handler first, the view (and with it
 // the desktop display mode) last.
 TMainForm::~TMainForm() {
+    Sound.reset();
     Shell.reset();
     GLTimer.reset();
     DXInput.reset();
@@ -146,6 +147,7 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         break;
     }
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
+    if (Sound) Sound->Frame(Lag);
     if (view && OnFrameDrawn) OnFrameDrawn();
     Shell->BeforeSwap();
     Ombrix->SwapScreen();
@@ -189,7 +191,13 @@ void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     // The shell's keys (display switch, screenshot, frame rate) are the desktop's, not
     // the game's: demos neither record nor replay them.
     if (Shell->KeyDown(Key, Shift)) return;
+    // So is the mute key.
+    if (Sound && Sound->KeyDown(Key)) return;
     InputEvent(KeyDownEvent(Key, Shift));
+}
+
+void TMainForm::StartSound() {
+    Sound = std::make_unique<TSoundShell>(Game);
 }
 
 // This one runs in full screen, where the hidden view keeps its windowed size while the

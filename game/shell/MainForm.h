@@ -15,6 +15,7 @@
 #include "game/demo/FrameProbe.h"
 #include "game/rules/GameState.h"
 #include "game/shell/DesktopShell.h"
+#include "game/shell/SoundShell.h"
 #include "platform/sdl/Forms.h"
 #include "platform/sdl/Input.h"
 
@@ -32,6 +33,8 @@ public:
     std::unique_ptr<TGLTimer> GLTimer;
     // Display switch, screenshots, frame rate, game pad, focus pause.
     std::unique_ptr<TDesktopShell> Shell;
+    // The sound; none until StartSound (a run without sound never makes it).
+    std::unique_ptr<TSoundShell> Sound;
 
     TGameState Game;
     TFrameProbe* const Probe;
@@ -51,6 +54,10 @@ public:
     // One frame: input, clear, fade step and screen change, the screen's work, the fade
     // overlay, present. Lag in milliseconds.
     void GLTimerTimer(TObject* Sender, float Lag);
+
+    // Opens the audio device and starts loading the sounds (after FormCreate, which
+    // finds the data folder). Without it the game is silent and opens no device.
+    void StartSound();
 
     // What the game does with an input event. Every handler above goes through here,
     // after the probe has seen the event; a replay delivers its recorded events here.

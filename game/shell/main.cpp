@@ -3,6 +3,7 @@
 // For the player, for this run only, whatever "peli.ini" says:
 //   --windowed        open the view in a window
 //   --fullscreen      open the view full screen
+//   --no-sound        play silently, without opening an audio device
 // For development and tests:
 //   --frames N        close the main window after N frames
 //   --script FILE     deliver the scripted input of FILE (see game/shell/ScriptedInput.h)
@@ -23,6 +24,7 @@
 //   --record FILE     play, and record the game into FILE
 //   --play FILE       replay FILE at its recorded pace
 //   --timedemo FILE   replay FILE as fast as the machine draws; print one line of JSON
+//                     (silently: no audio device is opened, so sound never costs a figure)
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +51,7 @@ namespace {
 
 struct TOptions {
     TViewOption View = TViewOption::FromSettings;
+    bool Sound = true;
     long FrameLimit = 0;
     std::string ScriptFile;
     long ClockStep = 0;
@@ -88,7 +91,9 @@ bool ReadCount(const char* Text, long& Value) {
 bool ParseOptions(int argc, char** argv, TOptions& Options) {
     for (int i = 1; i < argc; i++) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--windowed") == 0) {
+        if (std::strcmp(argv[i], "--no-sound") == 0) {
+            Options.Sound = false;
+        } else if (std::strcmp(argv[i], "--windowed") == 0) {
             Options.View = TViewOption::Windowed;
         } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
             Options.View = TViewOption::FullScreen;
@@ -180,6 +185,8 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
         application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
     TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
     mainForm.Shell->ApplyViewOption(Options.View);
+    const bool timedemo = Options.Demo && Options.DemoMode == TDemoMode::Timedemo;
+    if (Options.Sound && !timedemo) mainForm.StartSound();
     if (demo) demo->Attach(mainForm, application);
     uint32_t frames = 0;
     WrapFrameHandler(mainForm, Options, script.get(), frames, fakeNow);
@@ -200,8 +207,8 @@ int main(int argc, char** argv) {
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--windowed | --fullscreen] [--frames N] [--script FILE] "
-                     "[--clock-step MS]\n"
+                     "usage: %s [--windowed | --fullscreen] [--no-sound] [--frames N]\n"
+                     "       [--script FILE] [--clock-step MS]\n"
                      "       [--capture-at N:FILE.png]... [--seed N] [--messages-to-stderr]\n"
                      "       [--dump-scores FILE] [--record FILE | --play FILE | --timedemo "
                      "FILE]\n",

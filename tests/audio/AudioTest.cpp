@@ -11,38 +11,28 @@
 #include <thread>
 
 #include "audio/Audio.h"
-#include "support/ScopedEnv.h"
-#include "support/TempDir.h"
 #include "support/WaveCapture.h"
 
 namespace {
 
-// Every device this process opens records into one file (OpenAL Soft reads its
-// configuration once per process, before the first device).
-class TWaveEnvironment : public testing::Environment {
+// Every device this process opens records into one file; the test tones lie beside it.
+class TToneEnvironment : public TWaveCaptureEnvironment {
 public:
     void SetUp() override {
-        Folder = std::make_unique<TTempDir>();
-        WavePath = Folder->File("out.wav");
-        WriteWaveConfig(Folder->File("alsoft.conf"), WavePath);
-        setenv("ALSOFT_CONF", Folder->File("alsoft.conf").c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
-        WriteToneFile(Folder->File("mono.wav"), 440, 0.5, 1);
-        WriteToneFile(Folder->File("stereo.wav"), 330, 0.5, 2);
-        WriteToneFile(Folder->File("high.wav"), 1760, 0.5, 2);
+        TWaveCaptureEnvironment::SetUp();
+        WriteToneFile(Folder().File("mono.wav"), 440, 0.5, 1);
+        WriteToneFile(Folder().File("stereo.wav"), 330, 0.5, 2);
+        WriteToneFile(Folder().File("high.wav"), 1760, 0.5, 2);
     }
-    void TearDown() override { Folder.reset(); }
-    static inline std::unique_ptr<TTempDir> Folder;
-    static inline std::string WavePath;
 };
-testing::Environment* const Environment = testing::AddGlobalTestEnvironment(new TWaveEnvironment);
+testing::Environment* const Environment = testing::AddGlobalTestEnvironment(new TToneEnvironment);
 
 struct TSounds {
     TSoundId Mono = NoSound, Stereo = NoSound, High = NoSound;
 };
 
 TSounds LoadTestSounds(TAudio& Audio, bool InBackground = false) {
-    auto ids = Audio.LoadSounds(TWaveEnvironment::Folder->Path(),
+    auto ids = Audio.LoadSounds(TWaveCaptureEnvironment::Folder().Path(),
                                 {"mono.wav", "stereo.wav", "high.wav"}, InBackground);
     return TSounds{ids[0], ids[1], ids[2]};
 }
@@ -67,7 +57,7 @@ TCapturedSound Record(const std::function<void(TAudio&, const TSounds&)>& Play,
         Play(*audio, sounds);
         RunFor(*audio, Seconds);
     }
-    return ReadSoundFile(TWaveEnvironment::WavePath);
+    return ReadSoundFile(TWaveCaptureEnvironment::WavePath());
 }
 
 // Loudness of each ear over the whole recording.
@@ -212,8 +202,8 @@ TEST(Audio, BackgroundLoadingPlaysMusicOnceDecoded) {
 TEST(Audio, MissingFilesAreReportedOnceAndIgnored) {
     std::unique_ptr<TAudio> audio = OpenAudio();
     testing::internal::CaptureStderr();
-    auto ids =
-        audio->LoadSounds(TWaveEnvironment::Folder->Path(), {"none1.ogg", "mono.wav", "none2.ogg"});
+    auto ids = audio->LoadSounds(TWaveCaptureEnvironment::Folder().Path(),
+                                 {"none1.ogg", "mono.wav", "none2.ogg"});
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ids[0], NoSound);
     EXPECT_NE(ids[1], NoSound);

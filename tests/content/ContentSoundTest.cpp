@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 #include "content/GeneratedContent.h"
@@ -32,6 +33,18 @@ const TSoundCase Sounds[] = {
     {"time_up.ogg", 1, 0.8, 3.0, false},     {"music_menu.ogg", 2, 13.3, 13.4, true},
     {"music_play.ogg", 2, 14.9, 15.1, true},
 };
+
+// Shown by name in test reports.
+void PrintTo(const TSoundCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+std::vector<TSoundCase> Loops() {
+    std::vector<TSoundCase> loops;
+    for (const TSoundCase& s : Sounds)
+        if (s.Loop) loops.push_back(s);
+    return loops;
+}
 
 struct TDecoded {
     int Rate = 0;
@@ -96,9 +109,10 @@ TEST_P(GeneratedSound, IsAudibleAndBelowFullScale) {
 
 // A loop's seam: the jump from its last sample to its first is no bigger than the
 // jumps the sound makes anyway (a click would stand far above them).
-TEST_P(GeneratedSound, LoopsRunOnWithoutAClick) {
+class GeneratedLoop : public testing::TestWithParam<TSoundCase> {};
+
+TEST_P(GeneratedLoop, RunsOnWithoutAClick) {
     const TSoundCase& s = GetParam();
-    if (!s.Loop) GTEST_SKIP() << "a one-shot";
     TDecoded d = Decode(SoundPath(s.Name));
     for (const auto& x : d.Samples) {
         ASSERT_GT(x.size(), 1000u);
@@ -115,13 +129,15 @@ TEST_P(GeneratedSound, LoopsRunOnWithoutAClick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSound, testing::ValuesIn(Sounds),
-                         [](const testing::TestParamInfo<TSoundCase>& info) {
-                             std::string name = info.param.Name;
-                             name = name.substr(0, name.find('.'));
-                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-                             return name;
-                         });
+std::string CaseName(const testing::TestParamInfo<TSoundCase>& Info) {
+    std::string name = Info.param.Name;
+    name = name.substr(0, name.find('.'));
+    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSound, testing::ValuesIn(Sounds), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedLoop, testing::ValuesIn(Loops()), CaseName);
 
 TEST(GeneratedSounds, AreAllThereAndSmall) {
     uintmax_t total = 0;

@@ -12,7 +12,7 @@ TProgramCopy::TProgramCopy() {
     const fs::path bin = KELVARO_BIN_DIR;
     const fs::path here = FFolder.Path();
     fs::copy_file(bin / "kelvaro", here / "kelvaro");
-    for (const char* folder : {"textures", "objects"})
+    for (const char* folder : {"textures", "objects", "sounds"})
         if (fs::is_directory(bin / folder))
             fs::copy(bin / folder, here / folder, fs::copy_options::recursive);
     if (fs::is_regular_file(bin / "intro.txt"))
@@ -21,7 +21,8 @@ TProgramCopy::TProgramCopy() {
         FFolder.WriteFile("intro.txt", "Kelvaro\r\n\r\n");
 }
 
-int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds) const {
+int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds,
+                      const std::string& Environment) const {
     // A private X server per run: other tests share the suite's display in parallel, and
     // a window of theirs taking the focus (or a full-screen mode change) would pause this
     // program's frames and input. -displayfd picks a free display number without races
@@ -32,7 +33,7 @@ int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds) const {
         "2>/dev/null & server=$!; "
         "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done; "
         "DISPLAY=:$(head -n 1 display.txt) timeout " +
-        std::to_string(TimeoutSeconds) + " ./kelvaro " + Options +
+        std::to_string(TimeoutSeconds) + " env " + Environment + " ./kelvaro " + Options +
         "; status=$?; kill $server; wait $server 2>/dev/null; exit $status; }";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,5 @@
 // ProgramCopy.h -- a copy of the kelvaro program in a temporary folder, with the content
-// the build made (textures, models, intro text) beside it, for runs that read and write
+// the build made (textures, models, sounds, intro text) beside it, for runs that read and write
 // the game's files in the program's folder without touching the build tree.
 #pragma once
 #include <string>
@@ -8,16 +8,18 @@
 
 class TProgramCopy {
 public:
-    // Copies KELVARO_BIN_DIR/kelvaro and, where the build has them, its "textures" and
-    // "objects" folders and "intro.txt"; without one, a two-line "intro.txt" is written,
-    // so start-up never stops at a message box.
+    // Copies KELVARO_BIN_DIR/kelvaro and, where the build has them, its "textures",
+    // "objects" and "sounds" folders and "intro.txt"; without one, a two-line "intro.txt" is
+    // written, so start-up never stops at a message box.
     TProgramCopy();
 
     const TTempDir& Folder() const { return FFolder; }
     // Runs the copy with Options on a display of its own, under "timeout", from its
-    // folder. Returns the exit code, 124 when it had to be stopped, -1 when it did not
-    // exit normally.
-    int Run(const std::string& Options, int TimeoutSeconds = 60) const;
+    // folder, with the variables of Environment ("NAME=value ..."): by default OpenAL
+    // Soft's null output, so a test run plays its sound to nobody. Returns the exit code,
+    // 124 when it had to be stopped, -1 when it did not exit normally.
+    int Run(const std::string& Options, int TimeoutSeconds = 60,
+            const std::string& Environment = "ALSOFT_DRIVERS=null") const;
 
 private:
     TTempDir FFolder;

@@ -25,7 +25,8 @@ TEST(WholeGame, ScriptedGameEntersTheHighScoresAndSavesTheSettings) {
     ASSERT_EQ(program.Run("--windowed --script script.txt --clock-step 50 --seed 2", 600), 0);
 
     EXPECT_EQ(program.Folder().ReadFile("peli.ini"),
-              "[Settings]\r\nInvMouse=1\r\nResolution=3\r\nFullScreen=1\r\n");
+              "[Settings]\r\nInvMouse=1\r\nResolution=3\r\nFullScreen=1\r\nVolume=8\r\n"
+              "Music=6\r\n");
 
     const std::string scores = program.Folder().ReadFile("score.dat");
     ASSERT_EQ(scores.size(), 240u);

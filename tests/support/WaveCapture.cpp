@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 void WriteWaveConfig(const std::string& ConfPath, const std::string& WavePath) {
@@ -54,4 +55,16 @@ void WriteToneFile(const std::string& Path, double Hz, double Seconds, int Chann
                 float(0.5 * std::sin(2 * 3.14159265358979 * Hz * i / 44100.0));
     sf_writef_float(file, samples.data(), frames);
     sf_close(file);
+}
+
+void TWaveCaptureEnvironment::SetUp() {
+    FFolder = std::make_unique<TTempDir>();
+    FWavePath = FFolder->File("out.wav");
+    WriteWaveConfig(FFolder->File("alsoft.conf"), FWavePath);
+    setenv("ALSOFT_CONF", FFolder->File("alsoft.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+}
+
+void TWaveCaptureEnvironment::TearDown() {
+    FFolder.reset();
 }

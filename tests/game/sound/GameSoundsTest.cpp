@@ -9,12 +9,12 @@
 #include <cmath>
 #include <map>
 
-#include "support/GameTestSupport.h"
+#include "game/draw/PlayCamera.h"
 #include "game/rules/Controls.h"
 #include "game/rules/HighScores.h"
-#include "game/draw/PlayCamera.h"
 #include "game/rules/Simulation.h"
 #include "game/sound/GameSounds.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
