@@ -3,9 +3,12 @@
 #include "audio/OpenALAudio.h"
 
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -13,10 +16,43 @@ void Report(const char* What) {
     std::fprintf(stderr, "kelvaro: %s; playing without sound\n", What);
 }
 
+// Opening the device on a machine without a sound card, the sound libraries report it
+// themselves (libasound and OpenAL Soft, a dozen lines); we say it in one. Their output
+// goes to /dev/null while the device opens, unless ALSOFT_LOGLEVEL asks for OpenAL
+// Soft's diagnostics.
+class TQuietStderr {
+public:
+    TQuietStderr() {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return;
+        std::fflush(stderr);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        FSaved = dup(STDERR_FILENO);
+        if (FSaved >= 0) dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    ~TQuietStderr() {
+        if (FSaved < 0) return;
+        std::fflush(stderr);
+        dup2(FSaved, STDERR_FILENO);
+        close(FSaved);
+    }
+    TQuietStderr(const TQuietStderr&) = delete;
+    TQuietStderr& operator=(const TQuietStderr&) = delete;
+
+private:
+    int FSaved = -1;
+};
+
+ALCdevice* OpenDefaultDevice() {
+    TQuietStderr quiet;
+    return alcOpenDevice(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<TAudio> OpenAudio(const TAudioOptions& Options) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDefaultDevice();
     if (!device) {
         Report("no audio device could be opened");
         return MakeSilentAudio();

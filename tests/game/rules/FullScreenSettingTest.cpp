@@ -64,7 +64,8 @@ TEST(SaveFolder, SettingsAndScoresLiveApartFromTheData) {
     game.FullScreen = true;
     WriteGameFiles(game);
     EXPECT_EQ(save.ReadFile("peli.ini"),
-              "[Settings]\r\nResolution=0\r\nFullScreen=1\r\nInvMouse=0\r\n");
+              "[Settings]\r\nResolution=0\r\nFullScreen=1\r\nInvMouse=0\r\nVolume=8\r\n"
+              "Music=6\r\n");
     EXPECT_EQ(save.ReadFile("score.dat").size(), 240u);
     EXPECT_EQ(data.ReadFile("score.dat"), "");
     EXPECT_EQ(data.ReadFile("peli.ini"), "[Settings]\r\nInvMouse=1\r\n");
