@@ -132,19 +132,7 @@ void DrawScene(const TGameState& Game, TOmbrix& View) {
     const TPlayer& player = game.Player;
     const TVector3& P = player.Position;
 
-    glRotatef(-player.YawRate * YawTilt, 0, 1, 0);
-    glRotatef(player.PitchRate * PitchTilt, 1, 0, 0);
-    glRotatef(-player.RollRate * RollTilt, 0, 0, 1);
-
-    // The inverse of the craft's orientation turns the world into the craft's axes; the
-    // half turn about y makes the eye look along the craft's +z, its nose.
-    glTranslatef(0, -EyeHeight, 0);
-    glTranslatef(0, 0, -EyeDistance);
-    glRotatef(180, 0, 1, 0);
-    TMatrix4 view = player.Orientation;
-    InvertMatrix(view);
-    glMultMatrixf(view.m);
-    glTranslatef(-P.x, -P.y, -P.z);
+    MultPlayCameraView(player);
 
     DrawWorld(game, View);
     DrawFlies(game);

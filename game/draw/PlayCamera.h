@@ -1,7 +1,7 @@
 // PlayCamera.h -- where the play screen's eye is: just behind and above the craft,
-// looking along its nose, the view tilted by the turn rates. DrawScene builds the GL
-// view from these numbers; PlayCameraPose gives the same eye as vectors (for the
-// listener), without GL.
+// looking along its nose, the view tilted by the turn rates. MultPlayCameraView puts
+// it on the GL matrix for DrawScene; PlayCameraPose gives the same eye as vectors (for
+// the listener) without GL.
 #pragma once
 #include "game/rules/GameState.h"
 
@@ -19,6 +19,10 @@ struct TCameraPose {
     TVector3 Up;      // unit, the top of the view
 };
 
-// The eye of DrawScene's view in world coordinates: the inverse of its model-view
+// Multiplies the view onto the current GL matrix (the model-view, at identity at the
+// start of DrawScene). Needs the view's GL context current.
+void MultPlayCameraView(const TPlayer& Player);
+
+// The eye of that view in world coordinates: the inverse of its model-view
 // rotations applied to the eye's own forward (0, 0, -1) and up (0, 1, 0).
 TCameraPose PlayCameraPose(const TPlayer& Player);
