@@ -95,4 +95,6 @@ private:
     TSoundId FPendingMusic = NoSound; // asked for before its decoding finished
     float FPendingFade = 0;
     std::vector<std::thread> FLoaders;
+    // Set at destruction: loaders stop after the file they are decoding.
+    std::atomic<bool> FStopLoading{false};
 };

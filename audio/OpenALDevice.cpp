@@ -93,6 +93,7 @@ TOpenALAudio::TOpenALAudio(ALCdevice* Device, ALCcontext* Context, const TAudioO
 }
 
 TOpenALAudio::~TOpenALAudio() {
+    FStopLoading = true;
     for (std::thread& loader : FLoaders)
         loader.join();
     for (TVoiceSlot& voice : FVoices) {

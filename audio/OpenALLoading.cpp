@@ -43,6 +43,7 @@ std::vector<TSoundId> TOpenALAudio::LoadSounds(const std::string& Folder,
     auto load = [this, Folder, Names, buffers] {
         std::vector<std::string> failed;
         for (size_t i = 0; i < Names.size(); ++i) {
+            if (FStopLoading.load()) return; // closing: what is left is not needed
             std::string error;
             LoadInto(*buffers[i], Folder + Names[i], error);
             if (!error.empty()) failed.push_back(Folder + Names[i] + ": " + error);

@@ -44,7 +44,39 @@ float Approach(float Value, float Target, float Rate, float Seconds) {
 } // namespace
 
 void TGameSounds::Buzzes(const TGameState& Game, const TFlyMatch& Match, float Lag) {
-    // Follow each voice's fly into its slot now (-1: it died, or a new game began).
+    AssignBuzzes(Game, Match);
+    // Loudness and pitch follow each fly; the world's sound fades with the picture.
+    const float seconds = Lag / 1000;
+    const float open = Game.FadeIn || Game.FadeOut ? 1 - Game.FadeAlpha : 1;
+    for (int v = 0; v < BuzzVoices; ++v) {
+        TBuzz& buzz = FBuzz[v];
+        TVoice voice;
+        voice.Positional = true;
+        voice.ReferenceDistance = BuzzReference;
+        float target = 0;
+        if (buzz.Fly >= 0) {
+            const TFly& fly = Game.Flies[buzz.Fly];
+            const TBuzzTone tone = ToneOf(fly, Game.Player.Position);
+            target = tone.Gain;
+            // Each voice a little apart in pitch, so a swarm does not beat as one.
+            const float pitch = tone.Pitch * (1 + 0.03f * float(v % 5 - 2));
+            buzz.Pitch =
+                buzz.Gain < SilentGain ? pitch : Approach(buzz.Pitch, pitch, PitchRate, seconds);
+            buzz.Position = fly.Position;
+            voice.Velocity = fly.Moving ? fly.Velocity : TVector3{};
+        }
+        buzz.Gain = Approach(buzz.Gain, target, FadeRate, seconds);
+        voice.Gain = buzz.Gain * open;
+        voice.Pitch = buzz.Pitch;
+        voice.Position = buzz.Position;
+        FAudio.MoveLoop(buzz.Loop, voice);
+    }
+}
+
+// Which fly each voice follows now: its own fly while that lives and stays among the
+// nearest, else none (it fades out where it was); a near fly without a voice takes one
+// that has gone silent.
+void TGameSounds::AssignBuzzes(const TGameState& Game, const TFlyMatch& Match) {
     std::array<int, FlySlots> voiceOf;
     voiceOf.fill(-1);
     for (int v = 0; v < BuzzVoices; ++v) {
@@ -54,7 +86,6 @@ void TGameSounds::Buzzes(const TGameState& Game, const TFlyMatch& Match, float L
         FBuzz[v].Fly = now;
         if (now >= 0) voiceOf[now] = v;
     }
-    // The nearest flies to the ears.
     std::array<int, FlySlots> order;
     std::array<float, FlySlots> distance;
     for (int i = 0; i < Game.FlyCount; ++i) {
@@ -72,40 +103,12 @@ void TGameSounds::Buzzes(const TGameState& Game, const TFlyMatch& Match, float L
     for (TBuzz& buzz : FBuzz)
         if (buzz.Fly >= 0 && !near[buzz.Fly]) buzz.Fly = -1;
     for (int k = 0; k < heard; ++k) {
-        const int fly = order[k];
-        if (voiceOf[fly] >= 0) continue;
+        if (voiceOf[order[k]] >= 0) continue;
         for (TBuzz& buzz : FBuzz)
             if (buzz.Fly < 0 && buzz.Gain < SilentGain) {
-                buzz.Fly = fly;
+                buzz.Fly = order[k];
                 buzz.Gain = 0;
                 break;
             }
-    }
-    // Loudness and pitch follow each fly; the world's sound fades with the picture.
-    const float seconds = Lag / 1000;
-    const float open = Game.FadeIn || Game.FadeOut ? 1 - Game.FadeAlpha : 1;
-    for (int v = 0; v < BuzzVoices; ++v) {
-        TBuzz& buzz = FBuzz[v];
-        TVoice voice;
-        voice.Positional = true;
-        voice.ReferenceDistance = BuzzReference;
-        float target = 0;
-        if (buzz.Fly >= 0) {
-            const TFly& fly = Game.Flies[buzz.Fly];
-            const TBuzzTone tone = ToneOf(fly, Game.Player.Position);
-            target = tone.Gain;
-            // Each voice a little apart in pitch, so a swarm does not beat as one.
-            const float spread = 1 + 0.03f * float(v % 5 - 2);
-            buzz.Pitch = buzz.Gain < SilentGain
-                             ? tone.Pitch * spread
-                             : Approach(buzz.Pitch, tone.Pitch * spread, PitchRate, seconds);
-            buzz.Position = fly.Position;
-            voice.Velocity = fly.Moving ? fly.Velocity : TVector3{};
-        }
-        buzz.Gain = Approach(buzz.Gain, target, FadeRate, seconds);
-        voice.Gain = buzz.Gain * open;
-        voice.Pitch = buzz.Pitch;
-        voice.Position = buzz.Position;
-        FAudio.MoveLoop(buzz.Loop, voice);
     }
 }

@@ -77,10 +77,12 @@ private:
     void StartPlayLoops();
     void StopPlayLoops();
     void PlayCues(const TGameState& Game, float Lag);
-    void LaserAndEngine(const TGameState& Game, float Lag);
+    void Laser(const TGameState& Game);
+    void Engine(const TGameState& Game, float Lag);
     void Bounce(const TGameState& Game, float Lag);
     void FlyHitsAndDeaths(const TGameState& Game, const TFlyMatch& Match);
     void Buzzes(const TGameState& Game, const TFlyMatch& Match, float Lag);
+    void AssignBuzzes(const TGameState& Game, const TFlyMatch& Match);
     void Remember(const TGameState& Game, uint32_t Now);
 
     void Play2D(TGameSound Sound, float Gain, float Pitch = 1);

@@ -73,7 +73,8 @@ void TGameSounds::PlayCues(const TGameState& Game, float Lag) {
     const float seconds = Lag / 1000;
     FSizzleWait = std::max(0.0f, FSizzleWait - seconds);
     FThudWait = std::max(0.0f, FThudWait - seconds);
-    LaserAndEngine(Game, Lag);
+    Laser(Game);
+    Engine(Game, Lag);
     // Only a tick of this game, seen from the one before, tells what happened in it: a
     // new game replaces every fly, and during a fade the simulation stands still.
     const bool sameGame = FSeen.Valid && FSeen.Screen == gsPlay;
@@ -89,7 +90,7 @@ void TGameSounds::PlayCues(const TGameState& Game, float Lag) {
     }
 }
 
-void TGameSounds::LaserAndEngine(const TGameState& Game, float Lag) {
+void TGameSounds::Laser(const TGameState& Game) {
     const TPlayer& player = Game.Player;
     const float open = Unfaded(Game);
     // The hum follows Firing tick by tick: at empty energy the laser fires on about three
@@ -100,7 +101,10 @@ void TGameSounds::LaserAndEngine(const TGameState& Game, float Lag) {
     laser.Gain = FLaserGain;
     laser.Pitch = 0.7f + 0.4f * energy;
     FAudio.MoveLoop(FLaser, laser);
+}
 
+void TGameSounds::Engine(const TGameState& Game, float Lag) {
+    const TPlayer& player = Game.Player;
     // Thrust shows as speed gained along the nose beyond the damping.
     const TVector3 forward = {player.Orientation.m[8], player.Orientation.m[9],
                               player.Orientation.m[10]};
@@ -119,7 +123,7 @@ void TGameSounds::LaserAndEngine(const TGameState& Game, float Lag) {
     FEngineGain =
         Approach(FEngineGain, 0.22f + 0.2f * speed + 0.12f * std::fabs(thrust), 2, seconds);
     TVoice engine;
-    engine.Gain = FEngineGain * open;
+    engine.Gain = FEngineGain * Unfaded(Game);
     engine.Pitch = FEnginePitch;
     FAudio.MoveLoop(FEngine, engine);
 }

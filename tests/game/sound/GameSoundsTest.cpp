@@ -302,6 +302,25 @@ TEST_F(GameSounds, TheLaserHumsWhileFiringAndSinksWithTheEnergy) {
     EXPECT_TRUE(Audio.Loops(snFlyBuzz).empty());
 }
 
+TEST_F(GameSounds, TheEngineRisesWithThrustAndSpeed) {
+    StartPlaying();
+    for (int tick = 0; tick < 30; ++tick) {
+        Tick({}, 16);
+        Frame();
+    }
+    ASSERT_EQ(Audio.Loops(snEngine).size(), 1u);
+    const TVoice idle = Audio.Loops(snEngine)[0];
+    TDXInputStates up;
+    up.set(isUp);
+    for (int tick = 0; tick < 60; ++tick) {
+        Tick(up, 16);
+        Frame();
+    }
+    const TVoice pushing = Audio.Loops(snEngine)[0];
+    EXPECT_GT(pushing.Pitch, idle.Pitch + 0.2f);
+    EXPECT_GT(pushing.Gain, idle.Gain);
+}
+
 TEST_F(GameSounds, AHarderBumpThudsLouderAtTheWall) {
     StartPlaying();
     float gains[2];
