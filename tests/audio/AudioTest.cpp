@@ -242,3 +242,37 @@ TEST(AudioDeathTest, NoDeviceGivesSilentAudioAndOneLine) {
 }
 
 } // namespace
+
+namespace {
+
+// A device that stops taking sound mid-game (the wave driver writing to a full disk
+// reports itself disconnected, as an unplugged headset does): sound stops, the program
+// goes on without stalling, and says so once.
+TEST(AudioDeathTest, ADeviceThatGoesAwayLeavesTheGameSilentAndRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string conf = TWaveCaptureEnvironment::Folder().File("full.conf");
+            WriteWaveConfig(conf, "/dev/full");
+            setenv("ALSOFT_CONF", conf.c_str(), 1);
+            std::unique_ptr<TAudio> audio = OpenAudio();
+            TSounds sounds = LoadTestSounds(*audio);
+            audio->PlayMusic(sounds.Stereo, 0);
+            const auto start = std::chrono::steady_clock::now();
+            while (audio->Audible() &&
+                   std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                audio->Update(0.01f);
+            }
+            // Everything still answers, at once.
+            audio->PlayOnce(sounds.Mono, TVoice{});
+            audio->StopLoop(audio->StartLoop(sounds.Mono, TVoice{}));
+            audio->Update(0.01f);
+            const bool silent = !audio->Audible();
+            audio.reset(); // and it closes
+            std::exit(silent ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "went away");
+}
+
+} // namespace
