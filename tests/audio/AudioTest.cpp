@@ -154,11 +154,13 @@ TEST(Audio, CrossFadesToOtherMusic) {
         ++start;
     for (size_t at = start; at + 882 < x.size() - 4410; at += 441)
         EXPECT_GT(Rms(x, at, at + 882), 0.01) << at;
-    // The end is the high tone: many more zero crossings than the low one's.
-    size_t crossings = 0, end = x.size();
+    // The end is the high tone: in 0.1 s (away from the last, cut-off moment) far more
+    // zero crossings than the low tone's 66, near the high one's 352.
+    size_t crossings = 0;
+    const size_t end = x.size() - 2205;
     for (size_t i = end - 4410; i < end; ++i)
         crossings += (x[i - 1] < 0) != (x[i] < 0);
-    EXPECT_GT(crossings, 2 * 1760 / 10 * 8 / 10);
+    EXPECT_GT(crossings, 200u);
 }
 
 TEST(Audio, PausedSoundsStopAndResume) {

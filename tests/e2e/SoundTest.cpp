@@ -64,8 +64,12 @@ TEST(Sound, WithoutADriverAWholeGamePlaysSilentlyAndATimedemoOpensNoDevice) {
               0)
         << program.Folder().ReadFile("err.txt");
     const std::string err = program.Folder().ReadFile("err.txt");
-    EXPECT_NE(err.find("playing without sound"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // One line of ours (a sanitizer may add its own notes).
+    EXPECT_NE(err.find("kelvaro: no audio device could be opened; playing without sound"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("kelvaro:"), err.rfind("kelvaro:")) << err;
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
     // It ended by the menu's quit, saving the settings.
     EXPECT_NE(program.Folder().ReadFile("peli.ini").find("Volume=8"), std::string::npos);
 
