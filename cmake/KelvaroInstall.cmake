@@ -45,7 +45,7 @@ endif()
 
 # What the content generator wrote beside the binary, and the game's own captures of
 # itself (docs/screenshots, made by scripts/screenshots.sh) for software centres.
-install(DIRECTORY ${content_dir}/objects ${content_dir}/textures
+install(DIRECTORY ${content_dir}/objects ${content_dir}/textures ${content_dir}/sounds
   DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
 install(FILES ${content_dir}/intro.txt DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
 set(KELVARO_SCREENSHOTS menu play stats)

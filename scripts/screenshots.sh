@@ -44,7 +44,7 @@ row() { # NAME SCORE: a 24-byte record, a short string of up to 16 characters an
 
 # The menu at a pulse's peak; the beam on a fly; the table with the new name in green.
 (cd "$work" && env -u DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" LC_ALL="${LC_ALL:-C}" \
-  timeout 300 bash "$root/scripts/with-display.sh" ./kelvaro --fullscreen --seed 2 \
+  timeout 300 bash "$root/scripts/with-display.sh" ./kelvaro --fullscreen --no-sound --seed 2 \
   --clock-step 50 --script script.txt --messages-to-stderr \
   --capture-at 143:menu.png --capture-at 1888:play.png --capture-at 2030:stats.png)
 mkdir -p "$out"

@@ -40,7 +40,8 @@ version="$(dpkg-parsechangelog -l dist/changelog -S Version)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), the changelog's $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
-for dependency in fonts-liberation libgl1 libsdl2-2.0-0 libfontconfig1 libpng16-16; do
+for dependency in fonts-liberation libgl1 libsdl2-2.0-0 libfontconfig1 libpng16-16 libopenal1 \
+  libsndfile1; do
   field Depends | grep -qw -- "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
 done
 
@@ -51,6 +52,7 @@ expected=(
   ./usr/share/games/kelvaro/intro.txt
   ./usr/share/games/kelvaro/objects/kelvaro.w3d
   ./usr/share/games/kelvaro/textures/laser.jpg
+  ./usr/share/games/kelvaro/sounds/music_menu.ogg
   ./usr/share/games/kelvaro/screenshots/menu.png
   ./usr/share/games/kelvaro/screenshots/play.png
   ./usr/share/games/kelvaro/screenshots/stats.png
@@ -125,9 +127,10 @@ home="$work/home"
 mkdir -p "$home"
 # Leave the intro, start a game, fire a while, end it with Escape; the run ends after
 # frame 420 (on the high-score screen), writing the settings and the table as it closes.
+# Its sound goes to OpenAL Soft's null output (a test machine may have no sound card).
 printf 'frame %s\n' '65 key 27' '150 key 13' '197 hold 32' '300 release 32' '330 key 27' \
   >"$work/script.txt"
-(cd "$work" && env -u DISPLAY -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+(cd "$work" && env -u DISPLAY -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" ALSOFT_DRIVERS=null \
   PATH="/usr/games:/usr/bin:/bin" timeout 300 bash "$root/scripts/with-display.sh" \
   kelvaro --windowed --seed 1 --clock-step 50 --frames 420 --script "$work/script.txt" \
   --capture-at 250:play.png --messages-to-stderr 2>"$work/game-stderr.txt") ||

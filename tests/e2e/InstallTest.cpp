@@ -96,13 +96,15 @@ protected:
     std::string Log() const { return Dir.File("log.txt"); }
     std::string Installed(const std::string& Relative) const { return Prefix + Relative; }
 
-    // Runs the installed game on a display of its own with the user's folders in Home.
+    // Runs the installed game on a display of its own with the user's folders in Home,
+    // its sound to OpenAL Soft's null output.
     int Play(const std::string& Script, const std::string& Home) {
         const std::string scriptFile = Dir.WriteFile("script.txt", Script);
         const std::string command =
             "cd '" + Dir.Path() + "' && env -u DISPLAY HOME='" + Home + "' XDG_DATA_HOME='" + Home +
-            "data' timeout 900 bash '" + WithDisplayScript() + "' '" + Installed("bin/kelvaro") +
-            "' --windowed --seed 1 --clock-step 50 --script '" + scriptFile + "'";
+            "data' ALSOFT_DRIVERS=null timeout 900 bash '" + WithDisplayScript() + "' '" +
+            Installed("bin/kelvaro") + "' --windowed --seed 1 --clock-step 50 --script '" +
+            scriptFile + "'";
         return Shell(command, Log());
     }
 
@@ -121,6 +123,8 @@ TEST_F(Install, PutsTheGameItsToolsDataAndDesktopFilesInPlace) {
              "share/kelvaro/objects/Fly3.w3d",
              "share/kelvaro/textures/laser.jpg",
              "share/kelvaro/textures/savu.png",
+             "share/kelvaro/sounds/fly_buzz.ogg",
+             "share/kelvaro/sounds/music_menu.ogg",
              std::string("share/applications/") + AppId + ".desktop",
              std::string("share/icons/hicolor/48x48/apps/") + AppId + ".png",
              std::string("share/icons/hicolor/64x64/apps/") + AppId + ".png",
