@@ -15,9 +15,11 @@ renderkit: util platform/core platform/sdl
 world: renderkit util platform/core platform/sdl
 engine: world renderkit util platform/core platform/sdl
 game/rules: world renderkit util platform/core
+audio: util platform/core
 game/draw: game/rules engine world renderkit util platform/core platform/sdl
 game/demo: game/rules engine world renderkit util platform/core platform/sdl
-game/shell: game/draw game/demo game/rules engine world renderkit util platform/core platform/sdl
+game/sound: audio game/draw game/rules engine world renderkit util platform/core platform/sdl
+game/shell: game/sound audio game/draw game/demo game/rules engine world renderkit util platform/core platform/sdl
 content: platform/core platform/sdl
 tools: game/draw game/rules engine world renderkit util platform/core platform/sdl
 '
@@ -28,6 +30,9 @@ ft2build fontconfig/: platform/sdl
 png zlib: platform/core renderkit
 jpeglib: platform/core renderkit
 GL/: renderkit world engine game/draw game/shell tools
+AL/: audio
+sndfile: audio content
+ogg/: content
 '
 
 git ls-files '*.cpp' '*.h' | xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' |
