@@ -10,9 +10,8 @@
 #include "renderkit/ImageDecode.h"
 #include "renderkit/TextureImage.h"
 
-// Larger images are refused before their memory is taken, so a few header bytes cannot
-// ask for gigabytes.
-constexpr uint64_t FuzzMaxPixels = uint64_t(1) << 22;
+// The readers run with the game's own limits (TImageLimits), so the fuzzer reaches the
+// very checks that keep a few header bytes from asking for gigabytes.
 // Texture buffers are built only up to this side: the filtered resampling of a large
 // texture takes most of a second under the sanitizers and would starve the search.
 constexpr uint16_t FuzzMaxTextureSide = 64;
@@ -20,7 +19,7 @@ constexpr uint16_t FuzzMaxTextureSide = 64;
 inline void FuzzBmpInput(const uint8_t* data, size_t size) {
     TBitmap bitmap;
     try {
-        DecodeBmp(data, size, "fuzz.bmp", bitmap, FuzzMaxPixels);
+        DecodeBmp(data, size, "fuzz.bmp", bitmap, TImageLimits());
     } catch (const EFileError&) {
         return;
     }
@@ -33,7 +32,7 @@ inline void FuzzBmpInput(const uint8_t* data, size_t size) {
 inline void FuzzPngInput(const uint8_t* data, size_t size) {
     TDecodedImage image;
     try {
-        image = DecodePng(data, size, "fuzz.png", FuzzMaxPixels);
+        image = DecodePng(data, size, "fuzz.png", TImageLimits());
     } catch (const EFileError&) {
         return;
     }
@@ -43,7 +42,7 @@ inline void FuzzPngInput(const uint8_t* data, size_t size) {
 inline void FuzzJpegInput(const uint8_t* data, size_t size) {
     TDecodedImage image;
     try {
-        image = DecodeJpeg(data, size, "fuzz.jpg", FuzzMaxPixels);
+        image = DecodeJpeg(data, size, "fuzz.jpg", TImageLimits());
     } catch (const EFileError&) {
         return;
     }

@@ -66,7 +66,11 @@ void TAniFile::LoadPictures(const std::string& Folder, bool MeasureOnly) {
         if (MeasureOnly) continue;
 
         TextureFilter = Pic.Smooth ? GL_LINEAR : GL_NEAREST;
-        Pic.Frames.resize(Pic.FrameCount, 0); // names already there are reused
+        // Names already there are reused; a sheet that now has fewer frames gives its
+        // surplus textures back rather than dropping their names.
+        for (size_t k = Pic.FrameCount; k < Pic.Frames.size(); ++k)
+            if (Pic.Frames[k] != 0) glDeleteTextures(1, &Pic.Frames[k]);
+        Pic.Frames.resize(Pic.FrameCount, 0);
         TBitmap Frame(Pic.FrameSize, Pic.FrameSize);
         const TRect Whole{0, 0, Pic.FrameSize, Pic.FrameSize};
         for (uint16_t k = 0; k < Pic.FrameCount; ++k) {

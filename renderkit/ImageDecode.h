@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// Texture sides are 16-bit, so no image may be wider or taller than this.
-constexpr uint32_t MaxImageSide = 65535;
+#include "platform/core/ImageLimits.h"
 
 // A decoded image: Width x Height pixels, rows top first, tightly packed, Channels
 // bytes a pixel (R, G, B and, with 4 channels, A).
@@ -27,15 +26,16 @@ struct TDecodedImage {
 
 // Every PNG kind (palette, greyscale, grey + alpha, 16-bit, interlaced, tRNS) comes out
 // as 8-bit RGB, or RGBA when the file carries transparency; 16-bit samples keep their
-// high byte. No gamma correction is applied. maxPixels > 0 refuses larger images
-// before their pixel memory is taken (the fuzz targets use it).
+// high byte. No gamma correction is applied. An image beyond limits is refused
+// before its pixel memory is taken.
 TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& name,
-                        uint64_t maxPixels = 0);
-TDecodedImage ReadPngFile(const std::string& path);
+                        const TImageLimits& limits = TImageLimits());
+TDecodedImage ReadPngFile(const std::string& path, const TImageLimits& limits = TImageLimits());
 
 // Baseline and progressive JPEGs in YCbCr, RGB, greyscale or (Adobe) CMYK come out as
 // 8-bit RGB. A file that ends early or whose compressed data is damaged is refused
-// rather than shown half grey.
+// rather than shown half grey. An image beyond limits is refused before its pixel
+// memory is taken.
 TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& name,
-                         uint64_t maxPixels = 0);
-TDecodedImage ReadJpegFile(const std::string& path);
+                         const TImageLimits& limits = TImageLimits());
+TDecodedImage ReadJpegFile(const std::string& path, const TImageLimits& limits = TImageLimits());

@@ -49,21 +49,22 @@ void JpegEmitMessage(j_common_ptr cinfo, int level) {
 
 void JpegSilence(j_common_ptr) {}
 
-// Reads the header and starts decompression to RGB (or to CMYK, converted afterwards).
-// False with the error text set when libjpeg refuses the data or the image is too big.
-bool StartJpeg(jpeg_decompress_struct* cinfo, TJpegError* error, const uint8_t* data, size_t size,
-               uint64_t maxPixels) {
+// Reads the header. False with the error text set when libjpeg refuses the data.
+bool ReadJpegHeader(jpeg_decompress_struct* cinfo, TJpegError* error, const uint8_t* data,
+                    size_t size) {
     if (setjmp(error->Jump)) return false;
     jpeg_create_decompress(cinfo);
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(cinfo, TRUE);
+    return true;
+}
+
+// Starts decompression to RGB (or to CMYK, converted afterwards); this is where libjpeg
+// takes the image's memory. False with the error text set when it refuses the data.
+bool StartJpeg(jpeg_decompress_struct* cinfo, TJpegError* error) {
+    if (setjmp(error->Jump)) return false;
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    if (cinfo->image_width > MaxImageSide || cinfo->image_height > MaxImageSide ||
-        (maxPixels > 0 && uint64_t(cinfo->image_width) * cinfo->image_height > maxPixels)) {
-        std::snprintf(error->Message, sizeof error->Message, "image too large");
-        return false;
-    }
     jpeg_start_decompress(cinfo);
     return true;
 }
@@ -105,7 +106,7 @@ struct TJpegDecompressor {
 } // namespace
 
 TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& name,
-                         uint64_t maxPixels) {
+                         const TImageLimits& limits) {
     TJpegError error{};
     TJpegDecompressor decompressor;
     jpeg_decompress_struct* cinfo = &decompressor.Info;
@@ -114,7 +115,9 @@ TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& na
     error.Manager.emit_message = JpegEmitMessage;
     error.Manager.output_message = JpegSilence;
 
-    if (!StartJpeg(cinfo, &error, data, size, maxPixels)) Refuse(name, error.Message);
+    if (!ReadJpegHeader(cinfo, &error, data, size)) Refuse(name, error.Message);
+    CheckImageSize(name, "JPEG", cinfo->image_width, cinfo->image_height, limits);
+    if (!StartJpeg(cinfo, &error)) Refuse(name, error.Message);
     const int components = cinfo->output_components;
     if (components != 3 && components != 4) Refuse(name, "unexpected pixel layout");
 
@@ -132,7 +135,7 @@ TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& na
     return image;
 }
 
-TDecodedImage ReadJpegFile(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    return DecodeJpeg(bytes.data(), bytes.size(), path);
+TDecodedImage ReadJpegFile(const std::string& path, const TImageLimits& limits) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path, MaxImageFileBytes);
+    return DecodeJpeg(bytes.data(), bytes.size(), path, limits);
 }

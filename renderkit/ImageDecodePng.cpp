@@ -47,23 +47,24 @@ void PngRead(png_structp png, png_bytep out, size_t count) {
     source->Pos += count;
 }
 
-// Reads the header and sets up the conversions to 8-bit RGB(A). False with
-// source->Error set when libpng refuses the data or the image is too large.
-bool ReadPngLayout(png_structp png, png_infop info, uint64_t maxPixels, TPngSource* source,
-                   TPngLayout* layout) {
+// Reads the header up to the image data. False with the source's Error set (by
+// PngError) when libpng refuses the data.
+bool ReadPngHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_user_limits(png, MaxImageSide, MaxImageSide);
+    // The caller judges the size against its own limits and says why in its own words.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_read_info(png, info);
+    png_get_IHDR(png, info, width, height, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return true;
+}
 
+// Sets up the conversions to 8-bit RGB(A). False with the source's Error set when libpng
+// refuses the data.
+bool SetUpPngConversions(png_structp png, png_infop info, TPngLayout* layout) {
+    if (setjmp(png_jmpbuf(png))) return false;
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
-    if (maxPixels > 0 && uint64_t(width) * height > maxPixels) {
-        std::snprintf(source->Error, sizeof source->Error, "image larger than %llu pixels",
-                      static_cast<unsigned long long>(maxPixels));
-        return false;
-    }
-
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
         if (depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -103,7 +104,7 @@ struct TPngReadStruct {
 } // namespace
 
 TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& name,
-                        uint64_t maxPixels) {
+                        const TImageLimits& limits) {
     TPngSource source{data, size, 0, {}};
     TPngReadStruct read;
     read.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngError, PngWarning);
@@ -112,9 +113,11 @@ TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& nam
     if (!read.Info) Refuse(name, "out of memory");
     png_set_read_fn(read.Png, &source, PngRead);
 
+    png_uint_32 width = 0, height = 0;
+    if (!ReadPngHeader(read.Png, read.Info, &width, &height)) Refuse(name, source.Error);
+    CheckImageSize(name, "PNG", width, height, limits);
     TPngLayout layout{};
-    if (!ReadPngLayout(read.Png, read.Info, maxPixels, &source, &layout))
-        Refuse(name, source.Error);
+    if (!SetUpPngConversions(read.Png, read.Info, &layout)) Refuse(name, source.Error);
     if ((layout.Channels != 3 && layout.Channels != 4) ||
         layout.RowBytes != size_t(layout.Width) * layout.Channels)
         Refuse(name, "unexpected pixel layout");
@@ -132,7 +135,7 @@ TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& nam
     return image;
 }
 
-TDecodedImage ReadPngFile(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    return DecodePng(bytes.data(), bytes.size(), path);
+TDecodedImage ReadPngFile(const std::string& path, const TImageLimits& limits) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path, MaxImageFileBytes);
+    return DecodePng(bytes.data(), bytes.size(), path, limits);
 }

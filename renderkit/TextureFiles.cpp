@@ -50,23 +50,24 @@ TTextureLoad ChooseTextureLoader(const std::string& FileName, uint8_t AlphaMode,
 bool BuildTextureImage(const TTextureLoad& Load, TTextureImage& Image) {
     switch (Load.Loader) {
     case TTextureLoader::BMP:
-        return BuildBMPTextureImage(Load.FileName, Load.AlphaMode, Image);
+        return BuildBMPTextureImage(Load.FileName, Load.AlphaMode, Image, Load.Limits);
     case TTextureLoader::MaskedBMP:
-        return BuildMaskedBMPTextureImage(Load.FileName, Load.AlphaFile, Image);
+        return BuildMaskedBMPTextureImage(Load.FileName, Load.AlphaFile, Image, Load.Limits);
     case TTextureLoader::PNG:
-        return BuildPNGTextureImage(Load.FileName, Load.UseAlpha, Image);
+        return BuildPNGTextureImage(Load.FileName, Load.UseAlpha, Image, Load.Limits);
     case TTextureLoader::JPEG:
-        return BuildJPEGTextureImage(Load.FileName, Load.AlphaFile, Image);
+        return BuildJPEGTextureImage(Load.FileName, Load.AlphaFile, Image, Load.Limits);
     case TTextureLoader::None:
         break;
     }
     return false;
 }
 
-bool BuildBMPTextureImage(const std::string& FileName, uint8_t AlphaMode, TTextureImage& Image) {
+bool BuildBMPTextureImage(const std::string& FileName, uint8_t AlphaMode, TTextureImage& Image,
+                          const TImageLimits& Limits) {
     if (!FileExists(FileName)) return false;
     TBitmap bitmap;
-    ReadBmpFile(FileName, bitmap);
+    ReadBmpFile(FileName, bitmap, Limits);
     if (AlphaMode == 0)
         Image = BitmapTextureImage(bitmap, TBitmapAlpha::None);
     else if (AlphaMode == 1)
@@ -77,7 +78,7 @@ bool BuildBMPTextureImage(const std::string& FileName, uint8_t AlphaMode, TTextu
 }
 
 bool BuildMaskedBMPTextureImage(const std::string& FileName, const std::string& AlphaFile,
-                                TTextureImage& Image) {
+                                TTextureImage& Image, const TImageLimits& Limits) {
     if (!FileExists(FileName)) {
         ShowMessage(FileName + NotFoundSuffix);
         return false;
@@ -87,31 +88,32 @@ bool BuildMaskedBMPTextureImage(const std::string& FileName, const std::string& 
         return false;
     }
     TBitmap colour;
-    ReadBmpFile(FileName, colour);
+    ReadBmpFile(FileName, colour, Limits);
     if (AlphaFile == FileName) {
         // Not opened twice: the colour image is its own mask.
         Image = MaskedBitmapTextureImage(colour, nullptr);
     } else {
         TBitmap mask;
-        ReadBmpFile(AlphaFile, mask);
+        ReadBmpFile(AlphaFile, mask, Limits);
         Image = MaskedBitmapTextureImage(colour, &mask);
     }
     return Image.Width > 0;
 }
 
-bool BuildPNGTextureImage(const std::string& FileName, bool UseAlpha, TTextureImage& Image) {
+bool BuildPNGTextureImage(const std::string& FileName, bool UseAlpha, TTextureImage& Image,
+                          const TImageLimits& Limits) {
     if (!FileExists(FileName)) return false;
-    Image = PngTextureImage(ReadPngFile(FileName), UseAlpha);
+    Image = PngTextureImage(ReadPngFile(FileName, Limits), UseAlpha);
     return Image.Width > 0;
 }
 
 bool BuildJPEGTextureImage(const std::string& FileName, const std::string& AlphaFile,
-                           TTextureImage& Image) {
+                           TTextureImage& Image, const TImageLimits& Limits) {
     if (!FileExists(FileName)) return false;
     // A named alpha file that is missing counts as none.
     const bool hasAlpha = !AlphaFile.empty() && FileExists(AlphaFile);
     TDecodedImage alpha;
-    if (hasAlpha) alpha = ReadJpegFile(AlphaFile);
-    Image = JpegTextureImage(ReadJpegFile(FileName), hasAlpha ? &alpha : nullptr);
+    if (hasAlpha) alpha = ReadJpegFile(AlphaFile, Limits);
+    Image = JpegTextureImage(ReadJpegFile(FileName, Limits), hasAlpha ? &alpha : nullptr);
     return Image.Width > 0;
 }

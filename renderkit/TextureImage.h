@@ -55,14 +55,17 @@ TTextureImage PngTextureImage(TDecodedImage&& image, bool useAlpha);
 TTextureImage JpegTextureImage(TDecodedImage&& image, const TDecodedImage* alphaImage);
 
 // The file steps of the loaders up to the upload. Each returns false (Image untouched)
-// when the colour file does not exist; a file that exists but cannot be decoded raises
-// its reader's EFileError. Only BuildMaskedBMPTextureImage shows a message box.
-bool BuildBMPTextureImage(const std::string& FileName, uint8_t AlphaMode, TTextureImage& Image);
+// when the colour file does not exist; a file that exists but cannot be decoded, or
+// declares an image beyond Limits, raises its reader's EFileError. Only
+// BuildMaskedBMPTextureImage shows a message box.
+bool BuildBMPTextureImage(const std::string& FileName, uint8_t AlphaMode, TTextureImage& Image,
+                          const TImageLimits& Limits = TImageLimits());
 bool BuildMaskedBMPTextureImage(const std::string& FileName, const std::string& AlphaFile,
-                                TTextureImage& Image);
-bool BuildPNGTextureImage(const std::string& FileName, bool UseAlpha, TTextureImage& Image);
+                                TTextureImage& Image, const TImageLimits& Limits = TImageLimits());
+bool BuildPNGTextureImage(const std::string& FileName, bool UseAlpha, TTextureImage& Image,
+                          const TImageLimits& Limits = TImageLimits());
 bool BuildJPEGTextureImage(const std::string& FileName, const std::string& AlphaFile,
-                           TTextureImage& Image);
+                           TTextureImage& Image, const TImageLimits& Limits = TImageLimits());
 
 // Which file loader LoadTexture calls, and with what, after settling the alpha file.
 enum class TTextureLoader { None, BMP, MaskedBMP, PNG, JPEG };
@@ -72,6 +75,9 @@ struct TTextureLoad {
     std::string AlphaFile; // MaskedBMP and JPEG
     uint8_t AlphaMode = 0; // BMP
     bool UseAlpha = false; // PNG
+    // The largest image the readers take: the plain limits without a GL context; the
+    // GL loaders narrow them to the context's own largest texture.
+    TImageLimits Limits;
 };
 TTextureLoad ChooseTextureLoader(const std::string& FileName, uint8_t AlphaMode,
                                  const std::string& AlphaFile);

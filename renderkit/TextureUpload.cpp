@@ -67,6 +67,12 @@ template <typename TBuild> bool BuildAndUpload(uint32_t& Texture, TBuild build) 
 
 } // namespace
 
+TImageLimits TextureImageLimits() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return NarrowedToTextureSide(TImageLimits(), largest);
+}
+
 void UploadTextureImage(const TTextureImage& Image, uint32_t& Texture) {
     BindTexture(Texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, TextureFilter);
@@ -81,33 +87,34 @@ void UploadTextureImage(const TTextureImage& Image, uint32_t& Texture) {
 
 bool LoadTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMode,
                  const std::string& AlphaFile) {
-    const TTextureLoad load = ChooseTextureLoader(FileName, AlphaMode, AlphaFile);
+    TTextureLoad load = ChooseTextureLoader(FileName, AlphaMode, AlphaFile);
+    load.Limits = TextureImageLimits();
     return BuildAndUpload(Texture,
                           [&](TTextureImage& image) { return BuildTextureImage(load, image); });
 }
 
 bool LoadBMPTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMode) {
     return BuildAndUpload(Texture, [&](TTextureImage& image) {
-        return BuildBMPTextureImage(FileName, AlphaMode, image);
+        return BuildBMPTextureImage(FileName, AlphaMode, image, TextureImageLimits());
     });
 }
 
 bool LoadMaskedBMPTexture(const std::string& FileName, const std::string& AlphaFile,
                           uint32_t& Texture) {
     return BuildAndUpload(Texture, [&](TTextureImage& image) {
-        return BuildMaskedBMPTextureImage(FileName, AlphaFile, image);
+        return BuildMaskedBMPTextureImage(FileName, AlphaFile, image, TextureImageLimits());
     });
 }
 
 bool LoadPNGTexture(const std::string& FileName, uint32_t& Texture, bool UseAlpha) {
     return BuildAndUpload(Texture, [&](TTextureImage& image) {
-        return BuildPNGTextureImage(FileName, UseAlpha, image);
+        return BuildPNGTextureImage(FileName, UseAlpha, image, TextureImageLimits());
     });
 }
 
 bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture, const std::string& AlphaFile) {
     return BuildAndUpload(Texture, [&](TTextureImage& image) {
-        return BuildJPEGTextureImage(FileName, AlphaFile, image);
+        return BuildJPEGTextureImage(FileName, AlphaFile, image, TextureImageLimits());
     });
 }
 

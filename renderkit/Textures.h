@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/ImageLimits.h"
 #include "platform/sdl/Canvas.h"
 
 struct TTextureImage;
@@ -39,6 +40,10 @@ bool LoadMaskedBMPTexture(const std::string& FileName, const std::string& AlphaF
                           uint32_t& Texture);
 bool LoadPNGTexture(const std::string& FileName, uint32_t& Texture, bool UseAlpha);
 bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture, const std::string& AlphaFile);
+
+// The largest image the file loaders take: the readers' limits, with no side beyond the
+// current context's GL_MAX_TEXTURE_SIZE.
+TImageLimits TextureImageLimits();
 
 // The upload shared by the file loaders: names and binds Texture, sets the filters and
 // uploads Image (with mipmaps when UseMipmaps). Image must have a side above 0.

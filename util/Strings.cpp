@@ -60,3 +60,23 @@ uint16_t NearestPowerOfTwo(uint16_t V) {
     }
     return V;
 }
+
+std::string PrintableText(std::string_view Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (const char c : Text) {
+        const uint8_t b = uint8_t(c);
+        const bool undefinedIn1252 = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (b < 0x20 || b == 0x7F || undefinedIn1252) {
+            static const char Hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += Hex[b >> 4];
+            out += Hex[b & 15];
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}

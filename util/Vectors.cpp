@@ -79,6 +79,9 @@ TVector3 UnitCross(const TVector3& A, const TVector3& B) {
 double AngleFromPoints(double X1, double Y1, double X2, double Y2) {
     double a = std::atan2(Y2 - Y1, X2 - X1) * DegreesPerRadian;
     if (a < 0) a += 360;
+    // A direction a hair below the positive first axis (a of about -1e-14) rounds to
+    // exactly 360 when added: that direction is 0.
+    if (a >= 360) a = 0;
     return a;
 }
 

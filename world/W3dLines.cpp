@@ -13,10 +13,11 @@ namespace {
 // Long words are cut in messages so that a garbled line cannot flood them.
 constexpr size_t MaxQuoted = 40;
 
+// A damaged file's bytes are shown escaped, so a message never carries raw binary.
 std::string Quoted(std::string_view Text) {
     if (Text.empty()) return "nothing";
-    if (Text.size() <= MaxQuoted) return "'" + std::string(Text) + "'";
-    return "'" + std::string(Text.substr(0, MaxQuoted)) + "...'";
+    if (Text.size() <= MaxQuoted) return "'" + PrintableText(Text) + "'";
+    return "'" + PrintableText(Text.substr(0, MaxQuoted)) + "...'";
 }
 
 int DigitValue(char C) {

@@ -5,15 +5,6 @@
 #include "util/Vectors.h"
 #include "world/T3DWorld.h"
 
-namespace {
-
-// FitToSize starts its bounding box from these values rather than from the first
-// vertex: an object without vertices then spans 19998 and is scaled by a harmless
-// factor that changes nothing.
-constexpr float BoxStart = 9999.0f;
-
-} // namespace
-
 void T3DObject::CalcRadius() {
     float Radius = 0;
     for (const TVertex& V : FVertices) {
@@ -33,8 +24,12 @@ void T3DObject::Scale(float SX, float SY, float SZ) {
 }
 
 void T3DObject::FitToSize(float Size) {
-    float Min[3] = {BoxStart, BoxStart, BoxStart};
-    float Max[3] = {-BoxStart, -BoxStart, -BoxStart};
+    // The box starts at the first vertex, so an object anywhere (even beyond +-9999)
+    // gets its true extent; one without vertices has nothing to scale.
+    if (FVertices.empty()) return;
+    const TVertex& First = FVertices.front();
+    float Min[3] = {First.FX, First.FY, First.FZ};
+    float Max[3] = {First.FX, First.FY, First.FZ};
     for (const TVertex& V : FVertices) {
         const float P[3] = {V.FX, V.FY, V.FZ};
         for (int A = 0; A < 3; ++A) {

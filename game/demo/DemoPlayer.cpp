@@ -121,8 +121,7 @@ bool TDemoPlayer::Due(float Lag) {
         FDue = now;
         return true;
     }
-    const TSteadyClock::time_point due = FDue + std::chrono::duration_cast<TSteadyClock::duration>(
-                                                    std::chrono::duration<double, std::milli>(Lag));
+    const TSteadyClock::time_point due = FDue + ReplayWait(Lag);
     if (now < due) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
         SleepMilliseconds(uint32_t(std::min<long long>(left, MaxPaceSleepMs)));

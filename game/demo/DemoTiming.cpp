@@ -37,6 +37,14 @@ std::string Fixed(double Value) {
 
 } // namespace
 
+TSteadyClock::duration ReplayWait(float LagMs) {
+    // Clamped while still a float: the conversion to the clock's integer ticks is only
+    // defined for values it can hold.
+    const double ms = std::clamp(double(LagMs), 0.0, double(MaxReplayWait.count()));
+    return std::chrono::duration_cast<TSteadyClock::duration>(
+        std::chrono::duration<double, std::milli>(std::isnan(ms) ? 0.0 : ms));
+}
+
 void TFrameTimes::FrameBegins() {
     FFrameStart = TSteadyClock::now();
     if (FSamples.empty()) FFirstStart = FFrameStart;

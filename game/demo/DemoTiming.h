@@ -9,6 +9,13 @@
 
 using TSteadyClock = std::chrono::steady_clock;
 
+// How long a paced replay waits before a frame recorded with LagMs: the Lag itself, but
+// never less than 0 nor more than MaxReplayWait, so that a damaged or hostile Lag (up to
+// the float maximum) neither overflows the clock's integer arithmetic nor stalls the
+// replay for ever.
+constexpr std::chrono::milliseconds MaxReplayWait{10000};
+TSteadyClock::duration ReplayWait(float LagMs);
+
 struct TFrameSample {
     double StartMs = 0;      // since the first frame began
     double FrameMs = 0;      // the whole frame: input, simulation, drawing, present

@@ -2,7 +2,11 @@
 // wildcard patterns, path pieces, and whole-file reading and atomic writing on POSIX.
 #include "platform/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -41,6 +45,13 @@ bool WildcardMatch(const char* pattern, const char* name) {
     return *pattern == '\0';
 }
 
+constexpr const char* TempInfix = ".tmp";
+// Reading reserves the file's size up front, but never more than this: a file's size
+// is only a promise (it may shrink, or be sparse).
+constexpr uint64_t MaxReserveBytes = uint64_t(64) << 20;
+// Symbolic links followed before giving up (the system's own limit, ELOOP).
+constexpr int MaxLinkHops = 40;
+
 std::string ErrorText() {
     return std::strerror(errno);
 }
@@ -76,16 +87,112 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// Temporary files are named "<file>.tmp<pid>-<n>" beside the file, so that a run killed
+// while saving leaves names that say whose they were (RemoveStaleTemporaries).
+std::string TempName(const std::string& path) {
+    static unsigned counter = 0;
+    return path + TempInfix + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
 // Creates a new file beside `path` that no one else uses; -1 with errno set on failure.
 int CreateTempBeside(const std::string& path, std::string& temp) {
     // O_EXCL with the process id and a counter keeps two writers apart.
-    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        temp = TempName(path);
         int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Writes, flushes to the disk and closes fd; false with errno set on failure (fd is
+// closed either way).
+bool WriteAndClose(int fd, const std::vector<uint8_t>& bytes) {
+    bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    errno = error;
+    return written;
+}
+
+// Gives the unnamed file fd a temporary name beside `path`. Through /proc, which needs
+// no privilege; AT_EMPTY_PATH would need CAP_DAC_READ_SEARCH.
+bool NameUnnamedFile(int fd, const std::string& path, std::string& temp) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = TempName(path);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+enum class TUnnamedWrite { Done, Failed, Unsupported };
+
+// The whole save through an unnamed file: until the final link and rename nothing of it
+// has a name, so a kill leaves nothing behind. Unsupported when the file system (or
+// the kernel, or a missing /proc) does not offer unnamed files; nothing is left then.
+TUnnamedWrite WriteThroughUnnamedFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                                      int& error) {
+    const std::string folder = ExtractFilePath(path);
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno;
+        return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+                   ? TUnnamedWrite::Unsupported
+                   : TUnnamedWrite::Failed;
+    }
+    std::string temp;
+    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
+        error = errno;
+        close(fd);
+        return TUnnamedWrite::Failed;
+    }
+    const bool named = NameUnnamedFile(fd, path, temp);
+    error = errno;
+    close(fd);
+    if (!named) return error == ENOENT ? TUnnamedWrite::Unsupported : TUnnamedWrite::Failed;
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+        unlink(temp.c_str());
+        return TUnnamedWrite::Failed;
+    }
+    return TUnnamedWrite::Done;
+}
+
+// The same with a named temporary file, removed again on failure.
+bool WriteThroughNamedFile(const std::string& path, const std::vector<uint8_t>& bytes, int& error) {
+    std::string temp;
+    int fd = CreateTempBeside(path, temp);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool written = WriteAndClose(fd, bytes);
+    error = errno;
+    if (written && rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) unlink(temp.c_str());
+    return written;
+}
+
+// The process that left a temporary file: the digits after TempInfix, up to '-'.
+bool TempOwner(const std::string& name, const std::string& base, pid_t& pid) {
+    const std::string prefix = base + TempInfix;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    const char* digits = name.c_str() + prefix.size();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(digits, &end, 10);
+    if (end == digits || *end != '-' || errno != 0 || value <= 0) return false;
+    pid = pid_t(value);
+    return true;
 }
 
 } // namespace
@@ -149,7 +256,7 @@ std::string ExeFileName() {
     return buffer;
 }
 
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more) {
     TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) RaiseFileError("Cannot open file", path);
     struct stat info;
@@ -159,10 +266,13 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
         RaiseFileError("Cannot read file", path);
     }
     std::vector<uint8_t> bytes;
-    bytes.reserve(size_t(info.st_size)); // one buffer for the usual case of an unchanging file
+    bytes.reserve(size_t(std::min({uint64_t(info.st_size), maxBytes, MaxReserveBytes})));
     uint8_t chunk[65536];
-    for (;;) {
-        ssize_t n = read(fd.Get(), chunk, sizeof chunk);
+    // One byte past the limit tells whether the file goes on.
+    const uint64_t wanted = maxBytes == UINT64_MAX ? maxBytes : maxBytes + 1;
+    while (bytes.size() < wanted) {
+        const size_t ask = size_t(std::min<uint64_t>(sizeof chunk, wanted - bytes.size()));
+        ssize_t n = read(fd.Get(), chunk, ask);
         if (n < 0) {
             if (errno == EINTR) continue;
             RaiseFileError("Cannot read file", path);
@@ -170,31 +280,81 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
         if (n == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
+    const bool longer = bytes.size() > maxBytes;
+    if (longer) bytes.resize(size_t(maxBytes));
+    if (more) *more = longer;
     return bytes;
 }
 
+std::vector<uint8_t> ReadFileBytes(const std::string& path, uint64_t maxBytes) {
+    bool more = false;
+    std::vector<uint8_t> bytes = ReadFileHead(path, maxBytes, &more);
+    if (more)
+        throw EFileError("Cannot read file \"" + path + "\": larger than " +
+                         std::to_string(maxBytes) + " bytes");
+    return bytes;
+}
+
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat info;
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(size_t(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t n = readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || size_t(n) >= target.size()) return current;
+        target.resize(size_t(n));
+        current = target.front() == '/' ? target : ExtractFilePath(current) + target;
+    }
+    return current; // a loop: the write fails on it and says so
+}
+
 void WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-    // The temporary file lives in the same folder so the rename cannot cross file systems.
-    std::string temp;
-    int fd = CreateTempBeside(path, temp);
-    if (fd < 0) RaiseFileError("Cannot create file", path);
-    bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && rename(temp.c_str(), path.c_str()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        unlink(temp.c_str());
+    // Renaming over a link would replace the link by a plain file and leave its target
+    // with the old contents: the target is what gets replaced.
+    const std::string target = FollowLinks(path);
+    int error = 0;
+    TUnnamedWrite unnamed = WriteThroughUnnamedFile(target, bytes, error);
+    if (unnamed == TUnnamedWrite::Unsupported)
+        unnamed = WriteThroughNamedFile(target, bytes, error) ? TUnnamedWrite::Done
+                                                              : TUnnamedWrite::Failed;
+    if (unnamed == TUnnamedWrite::Failed) {
         errno = error;
         RaiseFileError("Cannot write file", path);
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
-    std::string folder = ExtractFilePath(path);
+    std::string folder = ExtractFilePath(target);
     TFileDescriptor dir(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (dir.Get() >= 0) fsync(dir.Get());
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string target = FollowLinks(path);
+    const std::string folder = ExtractFilePath(target);
+    const std::string base = ExtractFileName(target);
+    for (const TDirEntry& entry : ListDirectory(folder, base + TempInfix + "*")) {
+        pid_t owner = 0;
+        if (entry.IsFolder || !TempOwner(entry.Name, base, owner)) continue;
+        // A process that still runs may be saving right now (another copy of the game).
+        if (owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+        unlink((folder + entry.Name).c_str());
+    }
+}
+
+std::string MoveAside(const std::string& path) {
+    constexpr int MaxKept = 1000;
+    for (int n = 0; n < MaxKept; ++n) {
+        const std::string aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        // RENAME_NOREPLACE: a name taken between a test and a plain rename would be lost.
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return "";
+        // A file system without RENAME_NOREPLACE: test, then rename.
+        struct stat info;
+        if (lstat(aside.c_str(), &info) == 0) continue;
+        return rename(path.c_str(), aside.c_str()) == 0 ? aside : "";
+    }
+    errno = EEXIST;
+    return "";
 }

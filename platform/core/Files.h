@@ -25,8 +25,27 @@ std::string LowerCase(const std::string& s);          // ASCII letters only, lik
 // The running program file, as an absolute path.
 std::string ExeFileName();
 
-// Whole file contents; EFileError naming the file when it cannot be read.
-std::vector<uint8_t> ReadFileBytes(const std::string& path);
-// Writes a temporary file beside `path`, then renames it over `path`, so readers see the
-// old or the new file, never a torn one. EFileError naming the file on failure.
+// Whole file contents; EFileError naming the file when it cannot be read, or when it
+// holds more than maxBytes (a damaged or hostile file is never read to its end).
+std::vector<uint8_t> ReadFileBytes(const std::string& path, uint64_t maxBytes = UINT64_MAX);
+// The first maxBytes bytes at most; *more (when given) tells whether the file goes on.
+// A sparse file of a terabyte costs no more than its head. EFileError naming the file.
+std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more);
+
+// Replaces `path` so that readers see the old or the new file, never a torn one: the
+// bytes go to an unnamed temporary file (O_TMPFILE) beside the file, which is given a
+// name and renamed over it only when complete; where the file system has no unnamed
+// files, a named temporary file is written instead. A symbolic link at `path` is kept:
+// its target is replaced, beside the target. EFileError naming the file on failure.
 void WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// Removes the temporary files WriteFileAtomic left beside `path` in a run that was
+// killed while saving (those of processes that no longer exist); a start-up chore.
+void RemoveStaleTemporaries(const std::string& path);
+// `path` followed through symbolic links to the file they end at (which may not exist
+// yet); `path` itself when it is no link. Relative link targets count from the link's
+// folder.
+std::string FollowLinks(const std::string& path);
+// Renames a damaged file to the first free name of path + ".bad", ".bad.1", ".bad.2",
+// ... (never replacing one kept before) and returns that name; "" when it cannot be
+// moved (errno says why).
+std::string MoveAside(const std::string& path);

@@ -21,44 +21,87 @@ using TSurfacePtr = std::unique_ptr<SDL_Surface, TSurfaceDeleter>;
     throw EFileError(name + ": not a readable BMP image (" + why + ")");
 }
 
-int64_t ReadLE(const uint8_t* p, int bytes) {
-    uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return bytes == 2 ? int64_t(int16_t(v)) : int64_t(int32_t(v));
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t ReadU16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+// What the headers declare, as SDL reads them.
+struct TBmpLayout {
+    uint32_t PixelOffset = 0; // from the file's start; 0: right after the headers
+    uint32_t InfoSize = 0;
+    int64_t Width = 0, Height = 0; // Height below 0: rows stored top first
+    uint16_t Bits = 0;
+    uint32_t Compression = 0;
+};
+
+constexpr size_t FileHeaderSize = 14;
+constexpr uint32_t CoreHeaderSize = 12;    // OS/2 1.x: 16-bit sizes, no compression field
+constexpr size_t CompressionFieldEnd = 34; // the compression field's end in the file
+constexpr uint32_t RgbCompression = 0, BitFieldsCompression = 3, AlphaBitFieldsCompression = 6;
+
+bool ReadLayout(const uint8_t* data, size_t size, TBmpLayout& layout) {
+    if (size < FileHeaderSize + CoreHeaderSize) return false; // SDL says what is wrong
+    layout.PixelOffset = ReadU32(data + 10);
+    layout.InfoSize = ReadU32(data + FileHeaderSize);
+    if (layout.InfoSize == CoreHeaderSize) {
+        // Unsigned in this header, as SDL reads them: 0xFFFF is 65535 rows, not -1.
+        layout.Width = ReadU16(data + 18);
+        layout.Height = ReadU16(data + 20);
+        layout.Bits = ReadU16(data + 24);
+        return true;
+    }
+    if (size < FileHeaderSize + 16) return false;
+    layout.Width = int32_t(ReadU32(data + 18));
+    layout.Height = int32_t(ReadU32(data + 22));
+    layout.Bits = ReadU16(data + 28);
+    if (layout.InfoSize >= 20 && size >= CompressionFieldEnd)
+        layout.Compression = ReadU32(data + 30);
+    return true;
+}
+
+// Bytes of uncompressed pixel data the headers promise: rows padded to four bytes,
+// except that SDL does without the last row's padding.
+uint64_t UncompressedBytes(const TBmpLayout& layout, uint64_t height) {
+    const uint64_t width = uint64_t(layout.Width);
+    const uint64_t rowBytes = (width * layout.Bits + 31) / 32 * 4;
+    return rowBytes * (height - 1) + (width * layout.Bits + 7) / 8;
+}
+
+bool Uncompressed(const TBmpLayout& layout) {
+    const bool knownDepth = layout.Bits == 1 || layout.Bits == 4 || layout.Bits == 8 ||
+                            layout.Bits == 16 || layout.Bits == 24 || layout.Bits == 32;
+    return knownDepth &&
+           (layout.Compression == RgbCompression || layout.Compression == BitFieldsCompression ||
+            layout.Compression == AlphaBitFieldsCompression);
 }
 
 // SDL allocates the whole surface as soon as it has read the header, so a few bytes
 // claiming a huge image would cost gigabytes before the missing pixel data is noticed.
-// Only the size fields are looked at here; SDL judges everything else.
+// Only the size fields are judged here; SDL judges everything else.
 void CheckDeclaredSize(const uint8_t* data, size_t size, const std::string& name,
-                       uint64_t maxPixels) {
-    constexpr size_t FileHeaderSize = 14;
-    constexpr uint32_t CoreHeaderSize = 12; // OS/2 1.x: 16-bit width and height
-    if (size < FileHeaderSize + 12) return; // too short for SDL as well; let it say so
-    const uint32_t dibSize = uint32_t(ReadLE(data + FileHeaderSize, 4));
-    int64_t width, height;
-    if (dibSize == CoreHeaderSize) {
-        // Unsigned in this header, as SDL reads them: 0xFFFF is 65535 rows, not -1.
-        width = int64_t(uint16_t(ReadLE(data + 18, 2)));
-        height = int64_t(uint16_t(ReadLE(data + 20, 2)));
-    } else {
-        width = ReadLE(data + 18, 4);
-        height = ReadLE(data + 22, 4);
-    }
-    if (height < 0) height = -height; // top-down rows
-    if (width > MaxBmpSide || height > MaxBmpSide)
-        Refuse(name, "image larger than " + std::to_string(MaxBmpSide) + " pixels a side");
-    if (maxPixels > 0 && width > 0 && uint64_t(width) * uint64_t(height) > maxPixels)
-        Refuse(name, "image larger than " + std::to_string(maxPixels) + " pixels");
+                       const TImageLimits& limits) {
+    TBmpLayout layout;
+    if (!ReadLayout(data, size, layout) || layout.Width <= 0 || layout.Height == 0) return;
+    const uint64_t height = uint64_t(layout.Height < 0 ? -layout.Height : layout.Height);
+    CheckImageSize(name, "BMP", uint64_t(layout.Width), height, limits);
+    if (!Uncompressed(layout)) return; // run-length data has no size to check beforehand
+    const uint64_t start =
+        layout.PixelOffset ? layout.PixelOffset : FileHeaderSize + layout.InfoSize;
+    const uint64_t needed = UncompressedBytes(layout, height);
+    if (start + needed > size)
+        Refuse(name, "its " + std::to_string(needed) + " bytes of pixel data do not fit in the " +
+                         std::to_string(size) + "-byte file");
 }
 
 } // namespace
 
 void DecodeBmp(const uint8_t* data, size_t size, const std::string& name, TBitmap& bitmap,
-               uint64_t maxPixels) {
+               const TImageLimits& limits) {
     bitmap.SetSize(0, 0);
-    CheckDeclaredSize(data, size, name, maxPixels);
+    CheckDeclaredSize(data, size, name, limits);
     if (size > size_t(INT32_MAX)) Refuse(name, "file too large");
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) Refuse(name, SDL_GetError());
@@ -67,8 +110,7 @@ void DecodeBmp(const uint8_t* data, size_t size, const std::string& name, TBitma
     // Palettes, bit fields and RLE all become plain R, G, B bytes; alpha is dropped.
     TSurfacePtr rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!rgb) Refuse(name, SDL_GetError());
-    if (rgb->w > MaxBmpSide || rgb->h > MaxBmpSide)
-        Refuse(name, "image larger than " + std::to_string(MaxBmpSide) + " pixels a side");
+    CheckImageSize(name, "BMP", uint64_t(rgb->w), uint64_t(rgb->h), limits);
 
     bitmap.SetSize(rgb->w, rgb->h);
     const auto* pixels = static_cast<const uint8_t*>(rgb->pixels);
@@ -76,7 +118,7 @@ void DecodeBmp(const uint8_t* data, size_t size, const std::string& name, TBitma
         std::memcpy(bitmap.ScanLine(y), pixels + size_t(y) * rgb->pitch, size_t(rgb->w) * 3);
 }
 
-void ReadBmpFile(const std::string& path, TBitmap& bitmap) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    DecodeBmp(bytes.data(), bytes.size(), path, bitmap);
+void ReadBmpFile(const std::string& path, TBitmap& bitmap, const TImageLimits& limits) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path, MaxImageFileBytes);
+    DecodeBmp(bytes.data(), bytes.size(), path, bitmap, limits);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/HostileImages.h"
 #include "support/ImageWriters.h"
 #include "support/TempDir.h"
 
@@ -17,9 +18,10 @@ struct TToolResult {
     std::string Out;
 };
 
-TToolResult RunTool(const std::string& args) {
-    const std::string command =
-        std::string("timeout 60 ") + KELVARO_BIN_DIR + "/kelvaro-model " + args + " 2>/dev/null";
+// Out holds standard output, and standard error too when WithErrors is set.
+TToolResult RunTool(const std::string& args, bool WithErrors = false) {
+    const std::string command = std::string("timeout 60 ") + KELVARO_BIN_DIR + "/kelvaro-model " +
+                                args + (WithErrors ? " 2>&1" : " 2>/dev/null");
     TToolResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -74,6 +76,22 @@ TEST_P(ModelToolTextureTest, StatusAndReport) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModelToolTextureTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The tool reads images as the game does: one that declares more than a texture can be
+// is refused at once, named, with the reason, before its memory is taken.
+class ModelToolHostileImageTest : public ::testing::TestWithParam<THostileImage> {};
+
+TEST_P(ModelToolHostileImageTest, RefusedNamingTheFileAndWhy) {
+    TTempDir dir;
+    const std::string path = dir.File(GetParam().FileName);
+    WriteBytes(path, GetParam().Bytes);
+    const TToolResult result = RunTool("texture " + path, true);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_NE(result.Out.find(path), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find(GetParam().Why), std::string::npos) << result.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, ModelToolHostileImageTest, ::testing::ValuesIn(HostileImages()));
 
 TEST(ModelToolTextureDumpTest, WritesThePamRowsTopFirst) {
     TTempDir dir;

@@ -155,6 +155,22 @@ TEST_F(AniFileGL, SecondLoadReusesTheNamesAndReplacesTheImages) {
     EXPECT_EQ(ReadTexture(First[3]).RGB(5, 5), FrameColour(3, 222));
 }
 
+TEST_F(AniFileGL, ASheetWithFewerFramesGivesTheSurplusTexturesBack) {
+    TTempDir Dir;
+    WriteSheet(Dir, "boom.bmp", 131, 65, 32, 1);
+    TAniFile Ani;
+    Ani.LoadFromFile(
+        Dir.WriteFile("anim.txt", Description({"1", "boom.bmp e 0 0 32 1 0", "false false"})));
+    Ani.LoadPictures(Dir.Path(), false);
+    const std::vector<uint32_t> Eight = Ani.Pics()[0].Frames;
+    ASSERT_EQ(Eight.size(), 8u);
+    WriteSheet(Dir, "boom.bmp", 65, 32, 32, 1); // two frames now
+    Ani.LoadPictures(Dir.Path(), false);
+    EXPECT_EQ(Ani.Pics()[0].Frames, std::vector<uint32_t>(Eight.begin(), Eight.begin() + 2));
+    for (size_t K = 2; K < Eight.size(); ++K)
+        EXPECT_FALSE(glIsTexture(Eight[K])) << "frame " << K;
+}
+
 TEST_F(AniFileGL, DeletePictureMovesTheRestDownWithTheirTextures) {
     TTempDir Dir;
     WriteSheet(Dir, "a.bmp", 64, 32, 32, 0);

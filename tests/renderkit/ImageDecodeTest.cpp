@@ -297,12 +297,13 @@ TEST(ImageDecodeTest, PixelLimitRefusesLargerImages) {
     const TBytes jpeg = EncodeJpeg(16, 16, 3, rgb);
     const TBytes bmp = EncodeBmp(16, 16, rgb);
     TBitmap bitmap;
-    EXPECT_THROW(DecodePng(png.data(), png.size(), "a.png", 255), EFileError);
-    EXPECT_THROW(DecodeJpeg(jpeg.data(), jpeg.size(), "a.jpg", 255), EFileError);
-    EXPECT_THROW(DecodeBmp(bmp.data(), bmp.size(), "a.bmp", bitmap, 255), EFileError);
-    EXPECT_EQ(DecodePng(png.data(), png.size(), "a.png", 256).Width, 16u);
-    EXPECT_EQ(DecodeJpeg(jpeg.data(), jpeg.size(), "a.jpg", 256).Width, 16u);
-    DecodeBmp(bmp.data(), bmp.size(), "a.bmp", bitmap, 256);
+    const TImageLimits below{8192, 255}, enough{8192, 256};
+    EXPECT_THROW(DecodePng(png.data(), png.size(), "a.png", below), EFileError);
+    EXPECT_THROW(DecodeJpeg(jpeg.data(), jpeg.size(), "a.jpg", below), EFileError);
+    EXPECT_THROW(DecodeBmp(bmp.data(), bmp.size(), "a.bmp", bitmap, below), EFileError);
+    EXPECT_EQ(DecodePng(png.data(), png.size(), "a.png", enough).Width, 16u);
+    EXPECT_EQ(DecodeJpeg(jpeg.data(), jpeg.size(), "a.jpg", enough).Width, 16u);
+    DecodeBmp(bmp.data(), bmp.size(), "a.bmp", bitmap, enough);
     EXPECT_EQ(bitmap.Width(), 16);
 }
 

@@ -98,3 +98,11 @@ TEST(StrToFloatAnySep, MalformedTextRaises) {
 }
 
 } // namespace
+
+TEST(PrintableText, EscapesWhatATerminalOrMessageBoxWouldMangle) {
+    EXPECT_EQ(PrintableText("plain text 1.5"), "plain text 1.5");
+    EXPECT_EQ(PrintableText(std::string("\0\t\r\n\x1B\x7F", 6)), "\\x00\\x09\\x0D\\x0A\\x1B\\x7F");
+    EXPECT_EQ(PrintableText("\x81\x8D\x8F\x90\x9D"), "\\x81\\x8D\\x8F\\x90\\x9D");
+    EXPECT_EQ(PrintableText("p\xE4\xE4 \x80 \xA0"), "p\xE4\xE4 \x80 \xA0"); // Windows-1252 text
+    EXPECT_EQ(PrintableText("a\\b"), "a\\\\b");
+}

@@ -72,7 +72,9 @@ TEST_P(AngleFromPointsTest, RunsCounterClockwiseFromTheFirstAxis) {
 INSTANTIATE_TEST_SUITE_P(Cases, AngleFromPointsTest,
                          testing::Values(TAngleCase{0, 0, 1, 0, 0}, TAngleCase{0, 0, 0, 1, 90},
                                          TAngleCase{0, 0, -1, 0, 180}, TAngleCase{0, 0, 0, -1, 270},
-                                         TAngleCase{1, 1, 0, 0, 225}, TAngleCase{2, 2, 2, 2, 0}));
+                                         TAngleCase{1, 1, 0, 0, 225}, TAngleCase{2, 2, 2, 2, 0},
+                                         // -5.7e-19 degrees plus 360 is exactly 360.
+                                         TAngleCase{0, 0, 1, -1e-20, 0}));
 
 struct TBetweenCase {
     double a[3], b[3], degrees;

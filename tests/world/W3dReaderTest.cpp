@@ -377,7 +377,11 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"MalformedAlphaMode",
                    Join(TLines{"Version:1", "0", "1", "M", "", "1 5 x", "a.png", "0 0 0", "1 1 1",
                                "0 0 0"}),
-                   6, "expected an integer alpha mode (word 3), got 'x'"}),
+                   6, "expected an integer alpha mode (word 3), got 'x'"},
+        // Binary junk is quoted escaped; Windows-1252 letters stay as they are.
+        TErrorCase{"BinaryBytesEscaped",
+                   Join(TLines{"Version:1", "1", "1", "Tri", "\x01\xE4\x1B[2J\x7F 1 1"}), 5,
+                   "got '\\x01\xE4\\x1B[2J\\x7F'"}),
     [](const testing::TestParamInfo<TErrorCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(W3dReader, ErrorFromAFileNamesThatFile) {

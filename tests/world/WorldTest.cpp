@@ -251,8 +251,8 @@ TEST(World, FitToSize) {
         {"spans -50..50 in x", {{-50, 0, 0}, {50, 20, 0}, {0, -10, 30}}, 10, 0.1f},
         {"extent 0", {{5, 5, 5}, {5, 5, 5}}, 10, 1},
         {"no vertices", {}, 10, 1},
-        // The box starts at +-9999: x never lowers the minimum, the extent is 20100 - 9999.
-        {"beyond the start box", {{20000, 0, 0}, {20100, 0, 0}}, 10101, 1},
+        // The box starts at the first vertex, so a far object gets its own extent (100).
+        {"beyond +-9999", {{20000, 0, 0}, {20100, 0, 0}}, 10, 0.1f},
     };
     for (const TFitCase& Case : Cases) {
         T3DObject Object;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/DemoFuzz.h"
 #include "game/demo/DemoFile.h"
 #include "game/rules/HighScores.h"
 #include "platform/core/Errors.h"
@@ -241,4 +242,18 @@ TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
     const TDemo demo = DemoFromBytes(bytes, path);
     EXPECT_GT(demo.FrameCount(), 0u);
     EXPECT_EQ(DemoToBytes(demo), bytes);
+}
+
+TEST(DemoFile, EveryFuzzSeedReadsBackOrFailsCleanly) {
+    // The seeds include a frame whose Lag is the float maximum: the paced replay's wait
+    // for it must stay within the clock's range.
+    const std::string folder = std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/";
+    int files = 0;
+    for (const TDirEntry& entry : ListDirectory(folder, "*.kdm")) {
+        SCOPED_TRACE(entry.Name);
+        const std::vector<uint8_t> bytes = ReadFileBytes(folder + entry.Name);
+        FuzzDemoInput(bytes.data(), bytes.size());
+        ++files;
+    }
+    EXPECT_GE(files, 2);
 }

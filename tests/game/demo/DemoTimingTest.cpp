@@ -2,6 +2,8 @@
 // frame rate, the summary of frame samples and the JSON line.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,4 +89,16 @@ TEST(TimedemoJson, OneLineWithEveryField) {
           "\"sim_ms_median\":", "\"sim_ms_p99\":", "\"draw_ms_median\":", "\"draw_ms_p99\":",
           "\"peak_rss_kib\":81234", "\"score\":1656", "\"matches_recording\":true}"})
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+}
+
+TEST(ReplayWait, IsTheLagKeptWithinTheClocksRange) {
+    using std::chrono::duration_cast;
+    using std::chrono::microseconds;
+    const struct {
+        float Lag;
+        long long Microseconds;
+    } cases[] = {{0, 0},           {16.5f, 16500},      {-5, 0},
+                 {1e6f, 10000000}, {FLT_MAX, 10000000}, {INFINITY, 10000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(duration_cast<microseconds>(ReplayWait(c.Lag)).count(), c.Microseconds) << c.Lag;
 }

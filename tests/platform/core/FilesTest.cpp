@@ -1,7 +1,16 @@
-// FilesTest.cpp -- pattern listing, path pieces, whole-file reading and atomic writing.
+// FilesTest.cpp -- pattern listing, path pieces, whole-file and bounded reading, atomic
+// writing (through symbolic links, leaving nothing behind when killed), and keeping
+// damaged files aside.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -138,6 +147,87 @@ TEST(WriteFileAtomic, FailureNamesTheFile) {
     dir.WriteFile("taken/inside", "");
     EXPECT_THROW(WriteFileAtomic(dir.File("taken"), {'x'}), EFileError);
     EXPECT_EQ(Names(dir.Path(), "*"), (std::vector<std::string>{".", "..", "taken"}));
+}
+
+TEST(ReadFileBytes, AHugeSparseFileCostsOnlyWhatIsRead) {
+    TTempDir dir;
+    const std::string path = dir.WriteFile("score.dat", "");
+    ASSERT_EQ(truncate(path.c_str(), off_t(1) << 40), 0); // a terabyte of nothing
+    bool more = false;
+    EXPECT_EQ(ReadFileHead(path, 240, &more), std::vector<uint8_t>(240, 0));
+    EXPECT_TRUE(more);
+    try {
+        ReadFileBytes(path, 1 << 20);
+        FAIL() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("larger than 1048576 bytes"), std::string::npos);
+    }
+    dir.WriteFile("short", "abc");
+    EXPECT_EQ(ReadFileHead(dir.File("short"), 240, &more), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    EXPECT_FALSE(more);
+}
+
+TEST(WriteFileAtomic, ReplacesTheTargetOfASymbolicLink) {
+    TTempDir dir;
+    dir.MakeFolder("real");
+    dir.WriteFile("real/peli.ini", "old");
+    ASSERT_EQ(symlink("real/peli.ini", dir.File("link1").c_str()), 0); // relative
+    ASSERT_EQ(symlink(dir.File("link1").c_str(), dir.File("peli.ini").c_str()), 0);
+    WriteFileAtomic(dir.File("peli.ini"), {'n', 'e', 'w'});
+    struct stat info;
+    ASSERT_EQ(lstat(dir.File("peli.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(dir.ReadFile("real/peli.ini"), "new");
+    EXPECT_EQ(Names(dir.File("real"), "*"), (std::vector<std::string>{".", "..", "peli.ini"}));
+}
+
+TEST(WriteFileAtomic, AKillWhileSavingLeavesNoTemporaryBehind) {
+    TTempDir dir;
+    const std::vector<uint8_t> big(8 << 20, 'x');
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                WriteFileAtomic(dir.File("score.dat"), big);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    const std::vector<std::string> names = Names(dir.Path(), "*");
+    EXPECT_LE(names.size(), 3u) << names.back(); // ".", ".." and at most score.dat
+}
+
+TEST(RemoveStaleTemporaries, RemovesThoseOfProcessesThatAreGone) {
+    TTempDir dir;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string mine = std::to_string(getpid()), dead = std::to_string(gone);
+    for (const std::string& name : std::vector<std::string>{
+             "peli.ini", "peli.ini.tmp" + dead + "-0", "peli.ini.tmp" + dead + "-17",
+             "peli.ini.tmp" + mine + "-2", "peli.ini.tmpX-1", "score.dat.tmp" + dead + "-0"})
+        dir.WriteFile(name, "x");
+    RemoveStaleTemporaries(dir.File("peli.ini"));
+    EXPECT_EQ(Names(dir.Path(), "*"),
+              (std::vector<std::string>{".", "..", "peli.ini", "peli.ini.tmp" + mine + "-2",
+                                        "peli.ini.tmpX-1", "score.dat.tmp" + dead + "-0"}));
+}
+
+TEST(MoveAside, KeepsEveryDamagedFileUnderAFreeName) {
+    TTempDir dir;
+    dir.WriteFile("score.dat.bad", "first");
+    dir.WriteFile("score.dat", "second");
+    EXPECT_EQ(MoveAside(dir.File("score.dat")), dir.File("score.dat.bad.1"));
+    dir.WriteFile("score.dat", "third");
+    EXPECT_EQ(MoveAside(dir.File("score.dat")), dir.File("score.dat.bad.2"));
+    EXPECT_EQ(dir.ReadFile("score.dat.bad"), "first");
+    EXPECT_EQ(dir.ReadFile("score.dat.bad.1"), "second");
+    EXPECT_EQ(dir.ReadFile("score.dat.bad.2"), "third");
+    EXPECT_FALSE(FileExists(dir.File("score.dat")));
+    EXPECT_EQ(MoveAside(dir.File("score.dat")), ""); // nothing there to move
 }
 
 } // namespace
