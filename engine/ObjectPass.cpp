@@ -41,7 +41,7 @@ void TObjectPass::SetLit(bool Value) {
 
 void TOmbrix::LoadAnimations() {
     std::string Name = FileName;
-    if (!FileExists(Name)) Name = ExeFolder() + Name;
+    if (!FileExists(Name)) Name = (DataFolder.empty() ? ExeFolder() : DataFolder) + Name;
     if (!FileExists(Name)) return;
     FileName = Name;
     AniFile.LoadFromFile(Name);

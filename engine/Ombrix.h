@@ -37,7 +37,11 @@ public:
     bool Collisions = false;      // stored only
     uint16_t DisplayWidth = 1024; // full-screen mode, component size and virtual cursor range
     uint16_t DisplayHeight = 768;
-    std::string FileName;        // sprite animation file loaded at initialization
+    std::string FileName; // sprite animation file loaded at initialization
+    // Where a relative FileName missing from the working folder is looked for, ending in
+    // '/': the folder the owner reads its data from (an installed copy keeps it apart
+    // from the program). Empty: the program's folder.
+    std::string DataFolder;
     float RenderDistance = 4.0f; // culling radius of the object pass, world units
     bool Stretch = true;         // true: aspect 1.33 whatever the shape; false: Width / Height
     bool UseZBuffer = true;
@@ -84,8 +88,8 @@ public:
     // The per-frame object pass: culls by distance from the camera in the x-y plane and
     // draws the objects in list order. Nothing while there is no view.
     void RenderObjects();
-    // Loads the animation file named by FileName (or that name in the program's folder)
-    // and its sheets' frame textures into AniFile; nothing when there is no such file.
+    // Loads the animation file named by FileName (or that name in DataFolder) and its
+    // sheets' frame textures into AniFile; nothing when there is no such file.
     void LoadAnimations();
 
     // Sprite animations for the sprite objects, loaded at initialization from FileName.

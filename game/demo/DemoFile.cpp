@@ -32,6 +32,10 @@ enum : uint8_t {
     pbKnown = pbStart | pbBack,
 };
 
+// Pointer record: the handler byte's bit above the handler number says the pointer was
+// not captured (and so did not wrap). Recordings without such moves read as before.
+constexpr uint8_t UncapturedPointer = 1 << 1;
+
 // Header flags.
 enum : uint8_t {
     hfInvMouse = 1 << 0,
@@ -244,7 +248,7 @@ void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
         case TInputKind::PointerMove:
             W.U8(rtPointerMove);
             W.U32(Record.Tick);
-            W.U8(uint8_t(e.Source));
+            W.U8(uint8_t(uint8_t(e.Source) | (e.Captured ? 0 : UncapturedPointer)));
             W.I32(e.X);
             W.I32(e.Y);
             W.I32(e.Width);
@@ -318,8 +322,10 @@ TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
         const int32_t y = R.I32();
         const int32_t width = R.I32();
         const int32_t height = R.I32();
-        r.Input = PointerMoveEvent(TPointerSource(source), x, y, width, height);
-        if (source > uint8_t(TPointerSource::View) || !PointerInRange(r.Input))
+        r.Input = PointerMoveEvent(TPointerSource(source & uint8_t(~UncapturedPointer)), x, y,
+                                   width, height, (source & UncapturedPointer) == 0);
+        if ((source & uint8_t(~UncapturedPointer)) > uint8_t(TPointerSource::View) ||
+            !PointerInRange(r.Input))
             R.Bad("pointer record", At);
         return r;
     }

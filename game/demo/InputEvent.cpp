@@ -4,7 +4,8 @@
 bool TInputEvent::operator==(const TInputEvent& Other) const {
     return Kind == Other.Kind && Key == Other.Key && Shift == Other.Shift &&
            Source == Other.Source && X == Other.X && Y == Other.Y && Width == Other.Width &&
-           Height == Other.Height && Button == Other.Button && WheelDelta == Other.WheelDelta;
+           Height == Other.Height && Captured == Other.Captured && Button == Other.Button &&
+           WheelDelta == Other.WheelDelta;
 }
 
 TInputEvent KeyDownEvent(uint16_t Key, TShiftState Shift) {
@@ -16,7 +17,7 @@ TInputEvent KeyDownEvent(uint16_t Key, TShiftState Shift) {
 }
 
 TInputEvent PointerMoveEvent(TPointerSource Source, int32_t X, int32_t Y, int32_t Width,
-                             int32_t Height) {
+                             int32_t Height, bool Captured) {
     TInputEvent e;
     e.Kind = TInputKind::PointerMove;
     e.Source = Source;
@@ -24,6 +25,7 @@ TInputEvent PointerMoveEvent(TPointerSource Source, int32_t X, int32_t Y, int32_
     e.Y = Y;
     e.Width = Width;
     e.Height = Height;
+    e.Captured = Captured;
     return e;
 }
 

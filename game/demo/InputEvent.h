@@ -20,8 +20,11 @@ struct TInputEvent {
     uint16_t Key = 0;      // KeyDown: virtual-key code
     TShiftState Shift = 0; // KeyDown
     TPointerSource Source = TPointerSource::Form;
-    int32_t X = 0, Y = 0;                       // PointerMove: client position, pixels
-    int32_t Width = 0, Height = 0;              // PointerMove: the area the pointer wraps in
+    int32_t X = 0, Y = 0;          // PointerMove: client position, pixels
+    int32_t Width = 0, Height = 0; // PointerMove: the area the pointer wraps in
+    // PointerMove: the pointer was captured (the virtual pointer, which wraps). An
+    // uncaptured pointer is the real one, which the game cannot move: it never wraps.
+    bool Captured = true;
     TMouseButton Button = TMouseButton::mbLeft; // ButtonDown, ButtonUp
     int32_t WheelDelta = 0;                     // Wheel: 120 a notch
 
@@ -31,6 +34,6 @@ struct TInputEvent {
 
 TInputEvent KeyDownEvent(uint16_t Key, TShiftState Shift);
 TInputEvent PointerMoveEvent(TPointerSource Source, int32_t X, int32_t Y, int32_t Width,
-                             int32_t Height);
+                             int32_t Height, bool Captured = true);
 TInputEvent ButtonEvent(bool Down, TMouseButton Button);
 TInputEvent WheelEvent(int32_t Delta);

@@ -142,7 +142,10 @@ void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas) {
     glRotatef(IntroLean, 1, 0, 0);
     glTranslatef(0, Game.IntroScroll - IntroStartDrop, 0);
     glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
-    for (int i = 0; i < int(Game.IntroLines.size()); ++i) {
+    // Only the lines that can show: measuring and drawing every line of a long text in
+    // every frame would stall the intro.
+    const TLineRange visible = VisibleIntroLines(Game.IntroScroll, int(Game.IntroLines.size()));
+    for (int i = visible.First; i < visible.Last; ++i) {
         // Opacities above 1 act as 1.
         glColor4f(IntroColour[0], IntroColour[1], IntroColour[2],
                   IntroLineAlpha(i, Game.IntroScroll));

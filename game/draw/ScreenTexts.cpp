@@ -1,6 +1,7 @@
 // ScreenTexts.cpp -- the menu, intro and high-score texts.
 #include "game/draw/ScreenTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/rules/HighScores.h"
@@ -51,6 +52,13 @@ std::string TypedIntroLine(const std::string& Line, int Index, float IntroScroll
 
 float IntroLineAlpha(int Index, float IntroScroll) {
     return (float(Index) - IntroScroll + IntroFadeLines) / IntroFadeSpan;
+}
+
+TLineRange VisibleIntroLines(float IntroScroll, int Count) {
+    const double first = std::max(0.0, std::floor(double(IntroScroll) - IntroFadeLines));
+    const double last = std::min(double(Count), std::ceil(double(IntroScroll) - IntroTypeDelay));
+    if (!(first < last)) return {};
+    return {int(first), int(last)};
 }
 
 std::string HighScoreRowText(const TGameState& Game, int Index) {

@@ -27,6 +27,15 @@ std::string TypedIntroLine(const std::string& Line, int Index, float IntroScroll
 // falling to 0 at Index + 15.
 float IntroLineAlpha(int Index, float IntroScroll);
 
+// The intro lines that can show anything at IntroScroll, [First, Last) of Count: those
+// not yet faded out (above IntroScroll - 15) that have begun typing (below
+// IntroScroll - 2). The others are not drawn, however long the intro is.
+struct TLineRange {
+    int First = 0;
+    int Last = 0;
+};
+TLineRange VisibleIntroLines(float IntroScroll, int Count);
+
 // Row Index of the high-score table: the name, "_  " after the name being typed or
 // "   " after any other, then the score in decimal.
 std::string HighScoreRowText(const TGameState& Game, int Index);

@@ -110,7 +110,7 @@ void FormKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift) {
 }
 
 bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
-                   const TWrapMargins& Margins) {
+                   const TWrapMargins& Margins, bool Captured) {
     const int dx = X - Game.LastMouseX;
     int dy = Y - Game.LastMouseY;
     if (Game.InvMouse) dy = -dy;
@@ -119,6 +119,11 @@ bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
     p.PitchRate = float(p.PitchRate - dy / MousePixelsPerRadian);
 
     bool wrapped = false;
+    if (!Captured) {
+        Game.LastMouseX = X;
+        Game.LastMouseY = Y;
+        return false;
+    }
     if (X < Margins.X) {
         X = Width - Margins.X;
         wrapped = true;

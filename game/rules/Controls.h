@@ -21,8 +21,10 @@ constexpr TWrapMargins OmbrixWrapMargins = {20, 50}; // the component's (windowe
 // Mouse movement to (X, Y) over a view of Width x Height: turns the craft by the
 // movement since the last event, then wraps the pointer at the margins. Returns true
 // when X or Y was wrapped; the caller then places the pointer there (SetCursorPos).
+// Only a captured pointer wraps: the real pointer stays where the player left it, so
+// the next movement must count from there, not from the far side.
 bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
-                   const TWrapMargins& Margins);
+                   const TWrapMargins& Margins, bool Captured = true);
 
 // Any mouse button fires while it is held.
 void MouseButtonDown(TGameState& Game);

@@ -116,6 +116,9 @@ struct TGameSettings {
     int32_t Music = 6;      // music volume, 0 to 10, under the master volume
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
+    // False when an unreadable "peli.ini" could not be moved aside: saving would then
+    // overwrite it.
+    bool SaveSettingsAllowed = true;
 };
 
 // GL display-list and texture names of what the screens draw, 0 until made. They die
@@ -165,6 +168,9 @@ struct TGameState : TGameFolders, TGameSettings, TGameAssets {
     // False when an unreadable "score.dat" could not be moved aside: saving would
     // then overwrite the player's old table.
     bool SaveHighScoresAllowed = true;
+    // The table as "score.dat" last held it (read, or written or tried to be), so that
+    // the table is saved during the run only when it changed.
+    std::vector<uint8_t> HighScoresOnDisk;
 
     // Intro ("intro.txt").
     std::vector<std::string> IntroLines;

@@ -3,7 +3,6 @@
 #include "game/rules/HighScores.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Errors.h"
@@ -64,17 +63,17 @@ THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighS
     }
     std::vector<uint8_t> bytes;
     try {
-        bytes = ReadFileBytes(Path);
+        // Only the table's bytes: a longer file is read only that far, so even a
+        // terabyte of nothing costs 240 bytes.
+        bytes = ReadFileHead(Path, HighScoreFileSize, nullptr);
     } catch (const EFileError&) {
         bytes.clear(); // unreadable: treated like a short file below
     }
     if (HighScoresFromBytes(bytes, Table)) return THighScoreLoad::Loaded;
-    // A damaged table is the player's only copy: move it aside so that the save at
-    // exit does not overwrite it, and play on with the default table.
+    // A damaged table is the player's only copy: move it aside (beside any kept
+    // before) so that saving does not overwrite it, and play on with the default table.
     DefaultHighScores(Table);
-    const std::string aside = Path + ".bad";
-    return std::rename(Path.c_str(), aside.c_str()) == 0 ? THighScoreLoad::KeptAside
-                                                         : THighScoreLoad::CouldNotMove;
+    return MoveAside(Path).empty() ? THighScoreLoad::CouldNotMove : THighScoreLoad::KeptAside;
 }
 
 void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]) {

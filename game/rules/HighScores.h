@@ -26,7 +26,8 @@ bool HighScoresFromBytes(const std::vector<uint8_t>& Bytes, THighScore (&Table)[
 enum class THighScoreLoad {
     Loaded,       // read from the file
     Missing,      // no file: the default table
-    KeptAside,    // too short or unreadable: default table, the file renamed to Path + ".bad"
+    KeptAside,    // too short or unreadable: default table, the file renamed to the first
+                  // free name of Path + ".bad", ".bad.1", ...
     CouldNotMove, // too short or unreadable, and it could not be renamed either
 };
 // Fills Table from Path, or with the default table when the file is missing or bad.

@@ -5,6 +5,7 @@
 
 #include "game/rules/HighScores.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringList.h"
@@ -27,8 +28,27 @@ const char* const MusicKey = "Music";
 
 constexpr float IntroStartScroll = 1.0f;
 
+// A settings file that exists but cannot be read (or is far too large to be one) is
+// moved aside, like a damaged table, so that saving does not overwrite it; the player
+// is told, and the settings start from their defaults.
+void KeepUnreadableSettingsAside(TGameState& Game) {
+    const std::string path = Game.SaveDir + SettingsFileName;
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) {
+        Game.SaveSettingsAllowed = false;
+        ShowMessage(Game.IniFile->ReadError() + "\nIt could not be moved aside either: " +
+                    "the settings of this run will not be saved.");
+        return;
+    }
+    ShowMessage(Game.IniFile->ReadError() + "\nIt was kept as \"" + aside +
+                "\"; the settings start from their defaults.");
+    Game.IniFile = std::make_unique<TIniFile>(path);
+}
+
 void ReadSettings(TGameState& Game) {
     Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
+    Game.SaveSettingsAllowed = true;
+    if (!Game.IniFile->ReadError().empty()) KeepUnreadableSettingsAside(Game);
     Game.InvMouse = Game.IniFile->ReadBool(SettingsSection, InvMouseKey, false);
     Game.Resolution = CheckedResolution(
         Game.IniFile->ReadInteger(SettingsSection, ResolutionKey, DefaultResolution));
@@ -38,30 +58,72 @@ void ReadSettings(TGameState& Game) {
     Game.Music = CheckedVolume(Game.IniFile->ReadInteger(SettingsSection, MusicKey, DefaultMusic));
 }
 
-void WriteSettings(TGameState& Game) {
+// Every setting into the file's lines, in the file's order; saved once, when changed.
+bool WriteSettingValues(TGameState& Game) {
     if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
-    try {
-        Game.IniFile->WriteBool(SettingsSection, InvMouseKey, Game.InvMouse);
-        Game.IniFile->WriteInteger(SettingsSection, ResolutionKey, Game.Resolution);
-        Game.IniFile->WriteBool(SettingsSection, FullScreenKey, Game.FullScreen);
-        Game.IniFile->WriteInteger(SettingsSection, VolumeKey, Game.Volume);
-        Game.IniFile->WriteInteger(SettingsSection, MusicKey, Game.Music);
-    } catch (const std::exception& e) {
-        ShowMessage(e.what());
+    TIniFile& ini = *Game.IniFile;
+    ini.BeginUpdate();
+    ini.WriteBool(SettingsSection, InvMouseKey, Game.InvMouse);
+    ini.WriteInteger(SettingsSection, ResolutionKey, Game.Resolution);
+    ini.WriteBool(SettingsSection, FullScreenKey, Game.FullScreen);
+    ini.WriteInteger(SettingsSection, VolumeKey, Game.Volume);
+    ini.WriteInteger(SettingsSection, MusicKey, Game.Music);
+    return ini.EndUpdate();
+}
+
+void WriteSettings(TGameState& Game) {
+    if (Game.SaveSettingsAllowed) {
+        try {
+            // At the end the file is written whatever changed, so that it exists
+            // afterwards and an earlier failure is tried once more and reported.
+            if (!WriteSettingValues(Game)) Game.IniFile->UpdateFile();
+        } catch (const std::exception& e) {
+            ShowMessage(e.what());
+        }
+    } else {
+        ShowMessage(Game.SaveDir + SettingsFileName +
+                    " could not be read nor moved aside: the settings of this run were not saved.");
     }
     Game.IniFile.reset();
 }
 
 void WriteHighScores(TGameState& Game) {
-    if (!Game.SaveHighScoresAllowed) return;
+    const std::string path = Game.SaveDir + HighScoreFileName;
+    if (!Game.SaveHighScoresAllowed) {
+        ShowMessage(path + " is damaged and could not be moved aside: the high scores of this "
+                           "run were not saved.");
+        return;
+    }
     try {
-        SaveHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
+        Game.HighScoresOnDisk = HighScoresToBytes(Game.HighScores);
+        SaveHighScores(path, Game.HighScores);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
 }
 
 } // namespace
+
+std::vector<std::string> LoadIntroLines(const std::string& Path) {
+    // Enough bytes for MaxIntroLines whole lines with their breaks: a file the intro can
+    // show completely is read completely.
+    bool more = false;
+    const std::vector<uint8_t> head =
+        ReadFileHead(Path, MaxIntroLines * (MaxIntroLineLength + 2), &more);
+    std::vector<std::string> lines = SplitLines(std::string(head.begin(), head.end()));
+    bool cut = more || lines.size() > MaxIntroLines;
+    if (lines.size() > MaxIntroLines) lines.resize(MaxIntroLines);
+    for (std::string& line : lines)
+        if (line.size() > MaxIntroLineLength) {
+            line.resize(MaxIntroLineLength);
+            cut = true;
+        }
+    if (cut)
+        ShowMessage(Path + " holds more than the intro can show: only its first " +
+                    std::to_string(MaxIntroLines) + " lines, of at most " +
+                    std::to_string(MaxIntroLineLength) + " characters, are shown.");
+    return lines;
+}
 
 TDisplayMode DisplayModeOf(int32_t Resolution) {
     switch (Resolution) {
@@ -87,14 +149,20 @@ int32_t CheckedVolume(int32_t Volume) {
 void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir) {
     Game.ExeDir = ExeDir;
     Game.SaveDir = SaveDir;
+    // What a run killed while saving left behind.
+    RemoveStaleTemporaries(Game.SaveDir + HighScoreFileName);
+    RemoveStaleTemporaries(Game.SaveDir + SettingsFileName);
     const THighScoreLoad load = LoadHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
     Game.SaveHighScoresAllowed = load != THighScoreLoad::CouldNotMove;
+    // A table read from the file, or the default one standing for a missing file, is
+    // not saved until it changes (at the latest at the end of the run).
+    Game.HighScoresOnDisk = HighScoresToBytes(Game.HighScores);
     ReadSettings(Game);
     Game.AppliedResolution = Game.Resolution;
     Game.EditIndex = -1;
     Game.IntroLines.clear();
     try {
-        Game.IntroLines = LoadStringList(Game.ExeDir + IntroFileName);
+        Game.IntroLines = LoadIntroLines(Game.ExeDir + IntroFileName);
     } catch (const std::exception& e) {
         // As the class library would: report it, and skip the rest of start-up's file
         // steps, so the intro starts at scroll 0 and shows no lines.
@@ -102,6 +170,27 @@ void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::strin
         return;
     }
     Game.IntroScroll = IntroStartScroll;
+}
+
+void SaveSettings(TGameState& Game) {
+    if (Game.SaveSettingsAllowed) WriteSettingValues(Game);
+}
+
+void SaveChangedFiles(TGameState& Game) {
+    // Failures stay quiet here, once each (a file is tried again only after a further
+    // change): the save at the end of the run tries again and reports them.
+    try {
+        SaveSettings(Game);
+    } catch (const EFileError&) {
+    }
+    if (Game.EditIndex != -1 || !Game.SaveHighScoresAllowed) return; // a name is being typed
+    std::vector<uint8_t> bytes = HighScoresToBytes(Game.HighScores);
+    if (bytes == Game.HighScoresOnDisk) return;
+    Game.HighScoresOnDisk = std::move(bytes);
+    try {
+        SaveHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
+    } catch (const EFileError&) {
+    }
 }
 
 void WriteGameFiles(TGameState& Game) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/rules/GameState.h"
 
@@ -37,14 +38,37 @@ int32_t CheckedVolume(int32_t Volume);
 
 // Start-up: ExeDir and SaveDir, the high-score table, the settings (leaving IniFile
 // open), EditIndex and the intro lines, in that order. "intro.txt" is read from ExeDir,
-// "score.dat" and "peli.ini" from SaveDir. A missing "intro.txt" is reported in a
-// message box and start-up goes on with no lines and IntroScroll left at 0.
+// "score.dat" and "peli.ini" from SaveDir, after removing the temporary files a run
+// killed while saving left beside them. A missing "intro.txt" is reported in a message
+// box and start-up goes on with no lines and IntroScroll left at 0. A "peli.ini" that
+// cannot be read, or is larger than any settings file, is moved aside like a damaged
+// table, and the player told.
 void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir);
 // Everything in one folder, as in a portable copy.
 inline void ReadGameFiles(TGameState& Game, const std::string& ExeDir) {
     ReadGameFiles(Game, ExeDir, ExeDir);
 }
 
-// End of the run: the settings, then the high-score table. A file that cannot be
-// written is reported in a message box naming it; the other is still written.
+// The intro can never show more than this many lines, nor more characters of a line.
+constexpr size_t MaxIntroLines = 200;
+constexpr size_t MaxIntroLineLength = 200;
+// The intro's lines: at most what it can show, read without reading the rest of the
+// file. When the file holds more, the rest is left out and a message box names the
+// file. EFileError naming the file when it cannot be read.
+std::vector<std::string> LoadIntroLines(const std::string& Path);
+
+// Saves "peli.ini" with every setting the game keeps, once, when one differs from what
+// the file holds (or was last given). Every setting change goes through here.
+// EFileError naming the file when it cannot be written.
+void SaveSettings(TGameState& Game);
+// During the run, so that an abnormal end loses nothing already entered: the settings
+// when one changed, and "score.dat" when the table changed and no name is being typed.
+// Failures are not reported here (each is tried once): the save at the end of the run
+// tries again and reports them.
+void SaveChangedFiles(TGameState& Game);
+
+// End of the run: the settings, then the high-score table, written whether changed or
+// not. A file that cannot be written is reported in a message box naming it; the other
+// is still written. So is a table or settings file that could be neither read nor
+// moved aside, and therefore was not saved over.
 void WriteGameFiles(TGameState& Game);

@@ -103,6 +103,7 @@ void TMainForm::FormCreate(TObject*) {
     if (!Probe || !Probe->LoadStartState(Game, paths.DataDir))
         ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
     UseDataFolder(paths.DataDir);
+    Ombrix->DataFolder = paths.DataDir;
     // The view is made later, at the first activation, in this display mode.
     const TDisplayMode mode = DisplayModeOf(Game.Resolution);
     Ombrix->DisplayWidth = uint16_t(mode.Width);
@@ -111,7 +112,7 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
-    if (!Probe || Probe->SaveOnClose()) WriteGameFiles(Game);
+    if (SavesFiles()) WriteGameFiles(Game);
     Game.BaseIndex.reset();
     Game.BaseWorld.reset();
     Game.IntroLines.clear();
@@ -124,12 +125,14 @@ void TMainForm::OmbrixInitialize(TObject*) {
 }
 
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
+    // Until the view exists (its creation failed, and the next activation tries again)
+    // there is nothing to draw on and no loading has run: no screen may do its work.
+    if (!Ombrix->Initialized()) return;
     DXInput->Update();
     if (Probe) Probe->AfterPoll(*DXInput);
     Shell->AfterPoll();
     Ombrix->ClearScreen();
-    const bool view = Ombrix->Initialized();
-    if (view) glLoadIdentity();
+    glLoadIdentity();
     FadeStep(Game, *this);
     switch (Game.GameScreen) {
     case gsPlay:
@@ -146,11 +149,20 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         DrawStats();
         break;
     }
+    // A display switch inside the frame may have left no view behind.
+    const bool view = Ombrix->Initialized();
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
     if (Sound) Sound->Frame(Lag);
     if (view && OnFrameDrawn) OnFrameDrawn();
     Shell->BeforeSwap();
     Ombrix->SwapScreen();
+    // What the player entered or changed is on disk within a frame, so that no abnormal
+    // end (a signal, a lost display, a crash) can take it away.
+    if (SavesFiles()) SaveChangedFiles(Game);
+}
+
+bool TMainForm::SavesFiles() const {
+    return !Probe || Probe->SaveOnClose();
 }
 
 // Nothing can be played with a part of the assets missing, and frames would not start
@@ -203,12 +215,13 @@ void TMainForm::StartSound() {
 // This one runs in full screen, where the hidden view keeps its windowed size while the
 // form covers the display mode: the pointer wraps at the edges of the form, the screen.
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
-    InputEvent(PointerMoveEvent(TPointerSource::Form, X, Y, Width(), Height()));
+    InputEvent(PointerMoveEvent(TPointerSource::Form, X, Y, Width(), Height(), MouseCaptured()));
 }
 
 void TMainForm::OmbrixMouseMove(TObject*, float X, float Y, float, float) {
     InputEvent(PointerMoveEvent(TPointerSource::View, int32_t(std::lrint(X)),
-                                int32_t(std::lrint(Y)), Ombrix->Width(), Ombrix->Height()));
+                                int32_t(std::lrint(Y)), Ombrix->Width(), Ombrix->Height(),
+                                MouseCaptured()));
 }
 
 void TMainForm::OmbrixMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
@@ -238,7 +251,8 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
         int x = Event.X, y = Event.Y;
         const TWrapMargins& margins =
             Event.Source == TPointerSource::Form ? FormWrapMargins : OmbrixWrapMargins;
-        if (MouseMoveRule(Game, x, y, Event.Width, Event.Height, margins)) SetCursorPos(x, y);
+        if (MouseMoveRule(Game, x, y, Event.Width, Event.Height, margins, Event.Captured))
+            SetCursorPos(x, y);
         break;
     }
     case TInputKind::ButtonDown:

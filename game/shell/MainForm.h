@@ -89,5 +89,7 @@ public:
     bool FormClosed() const override { return Closed(); }
 
 private:
+    // False during a replay, which writes neither "peli.ini" nor "score.dat".
+    bool SavesFiles() const;
     void InputEvent(const TInputEvent& Event);
 };

@@ -98,6 +98,9 @@ void TScriptPlayer::BeforeFrame(uint32_t Frame, TForm& Form) {
             TDXInput::SetKeyHeld(e.Key, false);
             break;
         case TScriptAction::Move:
+            // The player's mouse in play is captured (a click takes it); so is the
+            // script's, and its moves wrap as the player's do.
+            Form.SetMouseCapture(true);
             Form.DeliverMouseMove(e.X, e.Y, 0);
             break;
         }

@@ -7,7 +7,8 @@
 //   frame N key VK [shift]   a key-down event (VK a decimal virtual-key code)
 //   frame N hold VK          the key is held from now on (the polled states see it)
 //   frame N release VK       the key is let go
-//   frame N move X Y         the pointer moves to client position (X, Y)
+//   frame N move X Y         the pointer, captured as in play, moves to client position
+//                            (X, Y)
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -90,10 +90,15 @@ size_t FindKey(const std::vector<std::string>& lines, const TSectionRange& range
 
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
     try {
-        if (FileExists(FFileName)) FLines = LoadStringList(FFileName);
-    } catch (const EFileError&) {
+        if (FileExists(FFileName)) {
+            const std::vector<uint8_t> bytes = ReadFileBytes(FFileName, MaxFileBytes);
+            FLines = SplitLines(std::string(bytes.begin(), bytes.end()));
+        }
+    } catch (const EFileError& e) {
         // An unreadable file reads as empty, as the profile functions treat it.
+        FReadError = e.what();
     }
+    FSavedLines = FLines;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -153,7 +158,26 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
     WriteString(section, key, value ? "1" : "0");
 }
 
-void TIniFile::Save() const {
+void TIniFile::BeginUpdate() {
+    ++FUpdating;
+}
+
+bool TIniFile::EndUpdate() {
+    if (FUpdating > 0) --FUpdating;
+    if (FUpdating > 0 || FLines == FSavedLines) return false;
+    Save();
+    return true;
+}
+
+void TIniFile::UpdateFile() {
+    Save();
+}
+
+void TIniFile::Save() {
+    if (FUpdating > 0) return; // EndUpdate saves
+    // Remembered before trying: a file that cannot be written is tried again only when
+    // the settings change again (or by UpdateFile), not on every call.
+    FSavedLines = FLines;
     std::string text;
     for (const std::string& line : FLines)
         text += line + LineBreak;

@@ -82,6 +82,12 @@ bool TApplication::HandleEvents(bool wait, uint32_t timeoutMs) {
             handled = true;
         }
     }
+    if (TakePendingQuit()) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        HandleEvent(quit);
+        handled = true;
+    }
     for (;;) {
         // Like the class library's loop, Run stops at the message that ended it.
         while (!(FRunning && Finished()) && SDL_PollEvent(&event)) {

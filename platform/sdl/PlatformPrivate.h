@@ -37,12 +37,15 @@ void ClearHeldKeys();
 void UpdateCursorVisibility();
 
 // Fatal signals (and a second interrupt) put the desktop display mode back before the
-// process dies; the first SIGINT or SIGTERM still closes the program the normal way.
+// process dies; the first SIGINT, SIGTERM or SIGHUP still closes the program the normal
+// way.
 // Installed once, by the first application object, after SDL's own handlers.
 void InstallSignalRestore();
 // The window in a display-mode switch, which the signal handlers take out of it; null
 // while none is.
 void SetSignalRestoreWindow(SDL_Window* window);
+// True once after a stop signal that asks the loop to close the main window (SIGHUP).
+bool TakePendingQuit();
 
 // Buffer swaps wait for the display only where it refreshes at the pacer's rate.
 void UpdateSwapInterval(TWindowHandle window);

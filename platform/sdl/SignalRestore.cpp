@@ -22,6 +22,9 @@ std::atomic<SDL_Window*> FullScreenWindow{nullptr};
 // for the fatal ones), by signal number.
 struct sigaction Previous[NSIG];
 volatile sig_atomic_t StopRequests = 0;
+// A stop signal with no handler before ours (SIGHUP: SDL handles only SIGINT and
+// SIGTERM): the loop closes the main window at its next pass, as SDL's quit does.
+volatile sig_atomic_t QuitPending = 0;
 constexpr unsigned RestoreTimeLimitSeconds = 2;
 
 const int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -100,11 +103,16 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
     Die(signal);
 }
 
-// The first interrupt or termination goes to the handler that was there (SDL's, which
-// closes the main window, so the game saves and leaves full screen itself); a second
-// one, when the program did not get round to that, restores the display and dies.
+// The first interrupt, termination or hang-up closes the main window, so the game saves
+// and leaves full screen itself: through the handler that was there (SDL's, for SIGINT
+// and SIGTERM), or through the loop for a signal that had none. A second one, when the
+// program did not get round to that, restores the display and dies.
 void OnStopSignal(int signal, siginfo_t* info, void* context) {
-    if (StopRequests++ == 0 && HasHandler(Previous[signal])) {
+    if (StopRequests++ == 0) {
+        if (!HasHandler(Previous[signal])) {
+            QuitPending = 1;
+            return;
+        }
         CallPrevious(signal, info, context);
         // SDL's handler puts itself back in place: the next one is ours again.
         Install(signal, OnStopSignal);
@@ -124,6 +132,14 @@ void InstallSignalRestore() {
         Install(signal, OnFatalSignal);
     Install(SIGINT, OnStopSignal);
     Install(SIGTERM, OnStopSignal);
+    // The terminal closed or the session ended: a normal close, as SIGTERM is.
+    Install(SIGHUP, OnStopSignal);
+}
+
+bool TakePendingQuit() {
+    if (!QuitPending) return false;
+    QuitPending = 0;
+    return true;
 }
 
 void SetSignalRestoreWindow(SDL_Window* window) {

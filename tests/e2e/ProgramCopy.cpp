@@ -38,3 +38,27 @@ int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds,
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int TProgramCopy::RunWhile(const std::string& Options, const std::string& Meanwhile,
+                           int TimeoutSeconds) const {
+    // The program runs without "timeout" in front, so that $game is its own process id
+    // and a signal sent to it reaches it alone; a watchdog stands in for the timeout.
+    const std::string command =
+        "cd '" + FFolder.Path() +
+        "' && { Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt "
+        "2>/dev/null & server=$!; "
+        "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done; "
+        "DISPLAY=:$(head -n 1 display.txt) ALSOFT_DRIVERS=null ./kelvaro " +
+        Options +
+        " & game=$!; "
+        "( exec >/dev/null 2>&1; sleep " +
+        std::to_string(TimeoutSeconds) +
+        "; kill -9 $game ) & watchdog=$!; "
+        "( " +
+        Meanwhile +
+        " ) & helper=$!; "
+        "wait $game; status=$?; kill $watchdog $helper 2>/dev/null; kill $server 2>/dev/null; "
+        "wait $server 2>/dev/null; exit $status; }";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -20,6 +20,12 @@ public:
     // 124 when it had to be stopped, -1 when it did not exit normally.
     int Run(const std::string& Options, int TimeoutSeconds = 60,
             const std::string& Environment = "ALSOFT_DRIVERS=null") const;
+    // The same, with the shell command Meanwhile run beside the program from its folder,
+    // where $game is the program's process id and $server the X server's (to end the
+    // game from outside), and OpenAL Soft's null output. The program's exit code,
+    // 128 + N for a death by signal N; one stopped after TimeoutSeconds is killed (137).
+    int RunWhile(const std::string& Options, const std::string& Meanwhile,
+                 int TimeoutSeconds = 60) const;
 
 private:
     TTempDir FFolder;

@@ -350,6 +350,19 @@ TEST_F(GLObjects, RelativeAnimationNameFallsBackToTheProgramFolder) {
     std::remove((ExeFolder() + Sheet).c_str());
 }
 
+TEST_F(GLObjects, RelativeAnimationNameIsLookedForInTheDataFolder) {
+    // An installed game keeps its data apart from the program.
+    TTempDir Data, Elsewhere;
+    WriteAnimation(Data);
+    TWorkingFolder Working(Elsewhere.Path());
+    Ombrix->DataFolder = Data.Path();
+    Ombrix->FileName = "anim.txt";
+    Ombrix->LoadAnimations();
+    EXPECT_EQ(Ombrix->FileName, Data.File("anim.txt"));
+    ASSERT_EQ(Ombrix->AniFile.Count(), 1);
+    EXPECT_EQ(Ombrix->AniFile.Pics()[0].Frames.size(), 2u);
+}
+
 // ---- models ----
 
 TEST_F(GLObjects, ModelBakesItsColourIntoTheMaterials) {

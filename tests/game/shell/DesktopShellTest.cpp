@@ -11,6 +11,7 @@
 
 #include "game/rules/ScreenFlow.h"
 #include "game/shell/MainForm.h"
+#include "platform/core/IniFile.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/ImageDecode.h"
 #include "support/GLTestContext.h"
@@ -30,6 +31,10 @@ protected:
     void SetUp() override {
         App = &TestApplication();
         Form = std::make_unique<TMainForm>();
+        // The game saves what changes as it goes: into a folder of the test's own, not
+        // beside the test program, where a player's copy keeps its files.
+        Form->Game.SaveDir = Saves.Path();
+        Form->Game.IniFile = std::make_unique<TIniFile>(Saves.File("peli.ini"));
         Form->Shell->ApplyViewOption(TViewOption::Windowed);
         // The program comes to the front: the view is made and the timer starts.
         App->SetActive(false);
@@ -76,6 +81,7 @@ protected:
 
     TFakeClock Clock;
     TApplication* App = nullptr;
+    TTempDir Saves;
     std::unique_ptr<TMainForm> Form;
 };
 

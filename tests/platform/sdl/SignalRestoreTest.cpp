@@ -59,19 +59,23 @@ TEST_F(SignalRestoreDeathTest, AbortInAWindowJustDies) {
         ::testing::KilledBySignal(SIGABRT), "^$");
 }
 
-TEST_F(SignalRestoreDeathTest, FirstTerminationClosesTheMainFormTheNormalWay) {
-    EXPECT_EXIT(
-        {
-            TApplication app;
-            TForm form;
-            bool closed = false;
-            form.OnClose = [&closed](TObject*, TCloseAction&) { closed = true; };
-            ShowMainForm(app, form, true);
-            std::raise(SIGTERM);
-            app.Run(); // ends when the main form has closed
-            std::exit(closed ? 0 : 4);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST_F(SignalRestoreDeathTest, FirstTerminationOrHangUpClosesTheMainFormTheNormalWay) {
+    // SDL handles SIGTERM itself; SIGHUP (the terminal closed) has no handler but ours.
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                TApplication app;
+                TForm form;
+                bool closed = false;
+                form.OnClose = [&closed](TObject*, TCloseAction&) { closed = true; };
+                ShowMainForm(app, form, true);
+                std::raise(signal);
+                app.Run(); // ends when the main form has closed
+                std::exit(closed ? 0 : 4);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "signal " << signal;
+    }
 }
 
 TEST_F(SignalRestoreDeathTest, SecondTerminationEndsTheProgramAtOnce) {

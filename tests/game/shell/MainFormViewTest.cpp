@@ -1,0 +1,58 @@
+// MainFormViewTest.cpp -- the main form runs no screen work while its GL view does not
+// exist (its creation failed: the player was told, and the next activation tries again).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/shell/MainForm.h"
+#include "platform/core/IniFile.h"
+#include "support/GLTestContext.h"
+#include "support/GameTestSupport.h"
+#include "support/PrivateDisplay.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(MainFormView, NoFrameWorkRunsUntilTheViewExists) {
+    UsePrivateDisplay();
+    TApplication& app = TestApplication();
+    TFakeClock clock;
+    TTempDir saves;
+    auto form = std::make_unique<TMainForm>();
+    form->Game.SaveDir = saves.Path();
+    form->Game.IniFile = std::make_unique<TIniFile>(saves.File("peli.ini"));
+    form->Shell->ApplyViewOption(TViewOption::Windowed);
+    // A component on no form has no window to make its context on.
+    form->Ombrix->SetParent(nullptr);
+    TestMessages().clear();
+    app.SetActive(false);
+    app.SetActive(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        clock.Now += 16;
+        app.ProcessMessages();
+    }
+    EXPECT_FALSE(form->Ombrix->Initialized());
+    EXPECT_EQ(TestMessages(), std::vector<std::string>{"Error 1 initializing GL window"});
+    // Before the view's initialization the game sits on the play screen with nothing
+    // loaded: a frame would have pulled the craft down and drawn with no context.
+    EXPECT_EQ(form->Game.GameScreen, gsPlay);
+    EXPECT_EQ(form->Game.Player.Velocity.y, 0.0f);
+    EXPECT_EQ(form->Game.FadeAlpha, 0.0f);
+
+    // The next activation makes the view; from then on the frames run.
+    form->Ombrix->SetParent(form.get());
+    app.SetActive(false);
+    app.SetActive(true);
+    const float scroll = form->Game.IntroScroll;
+    for (int frame = 0; frame < 3; ++frame) {
+        clock.Now += 16;
+        app.ProcessMessages();
+    }
+    ASSERT_TRUE(form->Ombrix->Initialized());
+    EXPECT_EQ(form->Game.GameScreen, gsIntro);
+    EXPECT_GT(form->Game.IntroScroll, scroll);
+    form.reset();
+    app.ProcessMessages();
+}
+
+} // namespace
