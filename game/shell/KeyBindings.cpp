@@ -17,5 +17,7 @@ void SetupKeyBindings(TDXInput& Input) {
     Input.KeyboardEnabled = true;
     Input.JoystickEnabled = true;
     Input.JoystickRange = 1000;
-    Input.JoystickDeadZone = 50;
+    // About a quarter of the range, radial, as SDL and the consoles recommend for the
+    // left stick: real pads rest well beyond 5 % off centre.
+    Input.JoystickDeadZone = 240;
 }

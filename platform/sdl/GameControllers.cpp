@@ -69,12 +69,22 @@ int Scaled(int16_t raw, int range) {
     return int(std::clamp(v, -long(range), long(range)));
 }
 
+// Beyond the dead zone an axis gives its direction when it carries more than this share
+// of the deflection: sin 22.5 degrees, so the stick has eight even sectors and a little
+// drift across a push adds no second direction.
+constexpr double SectorEdge = 0.38268343236508978;
+
+// The dead zone is measured on the stick's distance from the centre, not per axis: a
+// worn stick rests off centre in any direction, diagonals included.
 void SetDirections(int x, int y, int deadZone, TDXInputStates& states) {
-    if (x < -deadZone) states.set(isLeft);
-    if (x > deadZone) states.set(isRight);
-    if (y < -deadZone) // up is negative on every stick
+    const double distance = std::hypot(double(x), double(y));
+    if (distance <= deadZone) return;
+    const double across = distance * SectorEdge;
+    if (x < -across) states.set(isLeft);
+    if (x > across) states.set(isRight);
+    if (y < -across) // up is negative on every stick
         states.set(isUp);
-    if (y > deadZone) states.set(isDown);
+    if (y > across) states.set(isDown);
 }
 
 // The right stick aims, so it gets a wider dead zone than the flying stick (worn right

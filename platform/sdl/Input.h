@@ -16,7 +16,9 @@ public:
     std::vector<uint16_t> KeyBindings[isStateCount];
     bool KeyboardEnabled = true;
     bool JoystickEnabled = true;
-    // Joystick axes are read on a -Range..Range scale; within DeadZone of centre is rest.
+    // Joystick axes are read on a -Range..Range scale; a stick within DeadZone of the
+    // centre (its distance, whatever the direction) is at rest. Beyond it the stick
+    // gives one or two directions by its eight 45-degree sectors.
     int JoystickRange = 1000;
     int JoystickDeadZone = 50;
 

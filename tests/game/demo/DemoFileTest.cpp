@@ -73,6 +73,8 @@ TDemo SampleDemo() {
         InputRecord(1042, KeyDownEvent(49, ssShift)),
         FrameRecord(0xFFFFFFF0u, 0, 0x9ABCDEF0u, firing),
         InputRecord(5, PointerMoveEvent(TPointerSource::Form, 1004, 10, 1024, 768)),
+        // The real pointer, not captured: it did not wrap, and a replay must not either.
+        InputRecord(6, PointerMoveEvent(TPointerSource::View, 5, 10, 422, 348, false)),
     };
     d.FinalScore = 4321;
     DefaultHighScores(d.FinalHighScores);

@@ -54,6 +54,29 @@ TEST(IntroLineAlpha, OpaqueForFiveLinesThenFadesOverTen) {
     EXPECT_FLOAT_EQ(IntroLineAlpha(0, 15.0f), 0.0f);
 }
 
+TEST(VisibleIntroLines, OnlyTheLinesThatHaveBegunTypingAndNotFadedOut) {
+    const struct {
+        float Scroll;
+        int Count, First, Last;
+    } cases[] = {
+        {1.0f, 40, 0, 0},        {2.5f, 40, 0, 1},    {3.0f, 40, 0, 1},    {3.5f, 40, 0, 2},
+        {20.5f, 40, 5, 19},      {37.3f, 40, 22, 36}, {37.3f, 30, 22, 30}, {60.0f, 40, 0, 0},
+        {20.5f, 1000000, 5, 19}, {3e38f, 40, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TLineRange range = VisibleIntroLines(c.Scroll, c.Count);
+        EXPECT_EQ(range.First, c.First) << c.Scroll << " of " << c.Count;
+        EXPECT_EQ(range.Last, c.Last) << c.Scroll << " of " << c.Count;
+        // Nothing outside the range shows: faded out, or not begun typing.
+        if (range.First > 0) {
+            EXPECT_LE(IntroLineAlpha(range.First - 1, c.Scroll), 0.0f);
+        }
+        if (range.Last < c.Count && range.Last > 0) {
+            EXPECT_EQ(TypedIntroLine("text", range.Last, c.Scroll), "");
+        }
+    }
+}
+
 TEST(IntroEnd, FadesOutOnTheFirstFrameAbove37) {
     TGameState game;
     game.IntroScroll = 36.95f;

@@ -276,6 +276,21 @@ TEST_F(Controls, PointerWrapsAtTheMarginsAndTheNextMoveCountsFromThere) {
     }
 }
 
+TEST_F(Controls, AnUncapturedPointerNeverWrapsAndCountsFromWhereItIs) {
+    // The real pointer resting in the margin: each event near the edge turns by its own
+    // movement only, not by the width of the window.
+    Game.LastMouseX = 30;
+    Game.LastMouseY = 300;
+    for (const int x0 : {10, 8, 9}) {
+        int x = x0, y = 300;
+        EXPECT_FALSE(MouseMoveRule(Game, x, y, 1024, 768, FormWrapMargins, false));
+        EXPECT_EQ(x, x0);
+        EXPECT_EQ(Game.LastMouseX, x0);
+        EXPECT_EQ(Game.LastMouseY, 300);
+    }
+    EXPECT_FLOAT_EQ(Game.Player.YawRate, -0.021f); // 30 -> 10 -> 8 -> 9
+}
+
 TEST_F(Controls, WheelNotchRollsAndButtonsFire) {
     MouseWheelRule(Game, 120);
     EXPECT_FLOAT_EQ(Game.Player.RollRate, 0.06f);

@@ -195,6 +195,13 @@ TEST(HighScoreFile, ShortFileGivesDefaultsAndIsKeptAside) {
     EXPECT_EQ(dir.ReadFile("score.dat").size(), 240u);
     EXPECT_EQ(dir.ReadFile("score.dat.bad"), shortImage);
     EXPECT_TRUE(messages.Texts.empty());
+
+    // A second damaged table is kept too, beside the first.
+    dir.WriteFile("score.dat", "second");
+    TGameState next;
+    ReadGameFiles(next, dir.Path());
+    EXPECT_EQ(dir.ReadFile("score.dat.bad"), shortImage);
+    EXPECT_EQ(dir.ReadFile("score.dat.bad.1"), "second");
 }
 
 } // namespace

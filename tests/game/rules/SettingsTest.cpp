@@ -2,10 +2,15 @@
 // resolution table, and failures to write at exit.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
+#include "game/rules/Controls.h"
+#include "game/rules/HighScores.h"
 #include "game/rules/Settings.h"
 #include "platform/core/Files.h"
+#include "platform/core/Keys.h"
 #include "support/GameTestSupport.h"
 #include "support/TempDir.h"
 
@@ -111,6 +116,81 @@ TEST_F(GameFiles, MissingIntroIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(Game.IntroScroll, 0.0f); // the intro starts at 0 and shows nothing
     EXPECT_EQ(Game.Resolution, 1);     // read before the intro
     EXPECT_EQ(Game.HighScores[0].Score, 4000u);
+}
+
+TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
+    ReadGameFiles(Game, Dir.Path());
+    SaveChangedFiles(Game); // no file yet: the defaults are what changed
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
+    Game.InvMouse = true;
+    SaveChangedFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\n");
+    // Nothing changed since: the file is left alone.
+    Dir.WriteFile("peli.ini", "untouched");
+    SaveChangedFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("peli.ini"), "untouched");
+    EXPECT_FALSE(FileExists(Dir.File("score.dat"))); // the default table never changed
+    EXPECT_TRUE(Messages.Texts.empty());
+}
+
+TEST_F(GameFiles, ANewEntryIsSavedWhenItsNameEntryEnds) {
+    ReadGameFiles(Game, Dir.Path());
+    Game.GameScreen = gsStats;
+    EnterScore(Game, 5000);
+    SaveChangedFiles(Game);
+    EXPECT_FALSE(FileExists(Dir.File("score.dat"))); // the name is still being typed
+    uint16_t enter = VK_RETURN;
+    FormKeyDown(Game, enter, 0);
+    SaveChangedFiles(Game);
+    const std::string saved = Dir.ReadFile("score.dat");
+    ASSERT_EQ(saved.size(), 240u);
+    EXPECT_EQ(saved.substr(0, 8), std::string("\x07Pelaaja"));
+}
+
+TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {
+    // A terabyte of nothing each: read no further than a settings file or a table goes.
+    for (const char* name : {"peli.ini", "score.dat"})
+        ASSERT_EQ(truncate(Dir.WriteFile(name, "").c_str(), off_t(1) << 40), 0);
+    ReadGameFiles(Game, Dir.Path());
+    ASSERT_EQ(Messages.Texts.size(), 1u);
+    EXPECT_NE(Messages.Texts[0].find(Dir.File("peli.ini")), std::string::npos) << Messages.Texts[0];
+    EXPECT_NE(Messages.Texts[0].find("peli.ini.bad"), std::string::npos) << Messages.Texts[0];
+    EXPECT_TRUE(FileExists(Dir.File("peli.ini.bad")));
+    EXPECT_FALSE(FileExists(Dir.File("peli.ini")));
+    EXPECT_EQ(Game.Resolution, 2);
+    EXPECT_EQ(Game.HighScores[0].Score, 0u); // the table's 240 bytes, all 0
+    WriteGameFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
+}
+
+TEST_F(GameFiles, ScoresNotSavedOverATableThatCouldNotBeMovedAsideAreReported) {
+    ReadGameFiles(Game, Dir.Path());
+    Dir.WriteFile("score.dat", "damaged");
+    Game.SaveHighScoresAllowed = false; // as LoadHighScores leaves a table it could not move
+    WriteGameFiles(Game);
+    ASSERT_EQ(Messages.Texts.size(), 1u);
+    EXPECT_NE(Messages.Texts[0].find(Dir.File("score.dat")), std::string::npos)
+        << Messages.Texts[0];
+    EXPECT_NE(Messages.Texts[0].find("not saved"), std::string::npos) << Messages.Texts[0];
+    EXPECT_EQ(Dir.ReadFile("score.dat"), "damaged");
+}
+
+TEST_F(GameFiles, AnIntroLongerThanItCanShowIsCutAndNamed) {
+    std::string text(1000, 'x'); // one line far wider than the screen
+    for (int i = 0; i < 300; ++i)
+        text += "\r\nline";
+    Dir.WriteFile("intro.txt", text);
+    ReadGameFiles(Game, Dir.Path());
+    ASSERT_EQ(Game.IntroLines.size(), MaxIntroLines);
+    EXPECT_EQ(Game.IntroLines[0], std::string(MaxIntroLineLength, 'x'));
+    EXPECT_EQ(Game.IntroLines[1], "line");
+    ASSERT_EQ(Messages.Texts.size(), 1u);
+    EXPECT_NE(Messages.Texts[0].find(Dir.File("intro.txt")), std::string::npos)
+        << Messages.Texts[0];
+    EXPECT_FLOAT_EQ(Game.IntroScroll, 1.0f);
 }
 
 TEST_F(GameFiles, WriteFailuresAreReportedByFileNameAndTheOtherFileIsStillSaved) {

@@ -28,7 +28,7 @@ TEST(KeyBindings, HeldKeysDriveTheFlyingStates) {
     }
     EXPECT_EQ(input.KeyBindings[isButton1 + 1], (std::vector<uint16_t>{'X', VK_RETURN}));
     EXPECT_EQ(input.KeyBindings[isButton1 + 8], (std::vector<uint16_t>{VK_F2}));
-    EXPECT_EQ(input.JoystickDeadZone, 50);
+    EXPECT_EQ(input.JoystickDeadZone, 240);
     EXPECT_EQ(input.JoystickRange, 1000);
 }
 

@@ -107,4 +107,29 @@ TEST_F(IniFileTest, WriteFailureNamesTheFile) {
     }
 }
 
+TEST_F(IniFileTest, BatchedWritesSaveOnceAndOnlyWhenSomethingChanged) {
+    Write("[Settings]\r\nInvMouse=1\r\n");
+    TIniFile ini(Path());
+    ini.BeginUpdate();
+    ini.WriteBool("Settings", "InvMouse", true);
+    EXPECT_FALSE(ini.EndUpdate()); // the same value: the file is not written
+    Write("changed behind our back");
+    ini.BeginUpdate();
+    ini.WriteBool("Settings", "InvMouse", false);
+    ini.WriteInteger("Settings", "Resolution", 3);
+    EXPECT_EQ(Contents(), "changed behind our back"); // nothing written inside the batch
+    EXPECT_TRUE(ini.EndUpdate());
+    EXPECT_EQ(Contents(), "[Settings]\r\nInvMouse=0\r\nResolution=3\r\n");
+    ini.UpdateFile(); // always writes
+    EXPECT_EQ(Contents(), "[Settings]\r\nInvMouse=0\r\nResolution=3\r\n");
+}
+
+TEST_F(IniFileTest, AFileTooLargeForSettingsReadsAsEmptyAndSaysWhy) {
+    Write("[Settings]\r\nInvMouse=1\r\n" + std::string(TIniFile::MaxFileBytes, ';'));
+    TIniFile ini(Path());
+    EXPECT_FALSE(ini.ReadBool("Settings", "InvMouse", false));
+    EXPECT_NE(ini.ReadError().find(Path()), std::string::npos) << ini.ReadError();
+    EXPECT_TRUE(TIniFile(Dir.File("missing.ini")).ReadError().empty());
+}
+
 } // namespace

@@ -47,8 +47,8 @@ TDXInputStates StatesOf(std::initializer_list<int> states) {
 
 TEST_F(VirtualPad, RawJoystickStickAndButtons) {
     Plug(SDL_JOYSTICK_TYPE_UNKNOWN);
-    SDL_JoystickSetVirtualAxis(Stick, 0, Axis(-40)); // inside the dead zone of 50
-    SDL_JoystickSetVirtualAxis(Stick, 1, Axis(40));
+    SDL_JoystickSetVirtualAxis(Stick, 0, Axis(-30)); // 42 from the centre: inside the
+    SDL_JoystickSetVirtualAxis(Stick, 1, Axis(30));  // component's dead zone of 50
     EXPECT_EQ(Read(), TDXInputStates());
 
     SDL_JoystickSetVirtualAxis(Stick, 0, Axis(-500));
@@ -82,6 +82,27 @@ TEST_F(VirtualPad, GameControllerStickDpadAndAFires) {
     SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
     SDL_JoystickSetVirtualButton(Stick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
     EXPECT_EQ(Read(), StatesOf({isLeft}));
+}
+
+TEST_F(VirtualPad, TheDeadZoneIsRadialAndTheStickHasEightSectors) {
+    Plug(SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    Input.JoystickDeadZone = 240; // the game's
+    const struct {
+        int X, Y;
+        TDXInputStates States;
+    } cases[] = {
+        {200, 100, {}},                         // a worn stick's rest, off centre diagonally
+        {0, -300, StatesOf({isUp})},            //
+        {300, -60, StatesOf({isRight})},        // a push with some drift across it
+        {-400, -400, StatesOf({isUp, isLeft})}, // a diagonal
+        {900, 300, StatesOf({isRight})},        // within 22.5 degrees of right
+        {900, 450, StatesOf({isRight, isDown})},
+    };
+    for (const auto& c : cases) {
+        SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_LEFTX, Axis(c.X));
+        SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_LEFTY, Axis(c.Y));
+        EXPECT_EQ(Read(), c.States) << c.X << ", " << c.Y;
+    }
 }
 
 TEST(GameControllerMappings, AMissingFileAddsNothing) {
