@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,23 +43,26 @@ constexpr uint32_t CoreHeaderSize = 12;    // OS/2 1.x: 16-bit sizes, no compres
 constexpr size_t CompressionFieldEnd = 34; // the compression field's end in the file
 constexpr uint32_t RgbCompression = 0, BitFieldsCompression = 3, AlphaBitFieldsCompression = 6;
 
+// The headers as SDL reads them, which is also from a file that ends inside them: the
+// missing bytes read as 0 (a 29-byte file may declare a huge width). False when the
+// data is no BMP at all, which SDL refuses before it takes any memory.
 bool ReadLayout(const uint8_t* data, size_t size, TBmpLayout& layout) {
-    if (size < FileHeaderSize + CoreHeaderSize) return false; // SDL says what is wrong
-    layout.PixelOffset = ReadU32(data + 10);
-    layout.InfoSize = ReadU32(data + FileHeaderSize);
+    uint8_t header[CompressionFieldEnd] = {};
+    std::memcpy(header, data, std::min(size, sizeof header));
+    if (header[0] != 'B' || header[1] != 'M') return false;
+    layout.PixelOffset = ReadU32(header + 10);
+    layout.InfoSize = ReadU32(header + FileHeaderSize);
     if (layout.InfoSize == CoreHeaderSize) {
         // Unsigned in this header, as SDL reads them: 0xFFFF is 65535 rows, not -1.
-        layout.Width = ReadU16(data + 18);
-        layout.Height = ReadU16(data + 20);
-        layout.Bits = ReadU16(data + 24);
+        layout.Width = ReadU16(header + 18);
+        layout.Height = ReadU16(header + 20);
+        layout.Bits = ReadU16(header + 24);
         return true;
     }
-    if (size < FileHeaderSize + 16) return false;
-    layout.Width = int32_t(ReadU32(data + 18));
-    layout.Height = int32_t(ReadU32(data + 22));
-    layout.Bits = ReadU16(data + 28);
-    if (layout.InfoSize >= 20 && size >= CompressionFieldEnd)
-        layout.Compression = ReadU32(data + 30);
+    layout.Width = int32_t(ReadU32(header + 18));
+    layout.Height = int32_t(ReadU32(header + 22));
+    layout.Bits = ReadU16(header + 28);
+    if (layout.InfoSize >= 20) layout.Compression = ReadU32(header + 30);
     return true;
 }
 

@@ -29,6 +29,11 @@ TBytes BmpDeclaring(uint32_t Width, uint32_t Height) {
     return bytes;
 }
 
+TBytes Prefix(TBytes Bytes, size_t Count) {
+    Bytes.resize(Count);
+    return Bytes;
+}
+
 // A 1 x 1 1-bit greyscale PNG whose IHDR (checksum mended) declares Width x Height.
 TBytes PngDeclaring(uint32_t Width, uint32_t Height) {
     TPngOptions options;
@@ -67,6 +72,8 @@ std::vector<THostileImage> HostileImages() {
         {"topdown.bmp", BmpDeclaring(1, uint32_t(-60000)), TooLongASide},
         {"empty.bmp", BmpDeclaring(8192, 8192),
          "bytes of pixel data do not fit in the 58-byte file"},
+        // Cut inside the info header: SDL reads on with zeros, and so do the checks.
+        {"cut.bmp", Prefix(BmpDeclaring(60000, 60000), 25), TooLongASide},
         {"huge.png", PngDeclaring(60000, 60000), TooLongASide},
         {"long.png", PngDeclaring(40000, 1), TooLongASide},
         {"huge.jpg", JpegDeclaring(60000, 60000), TooLongASide},
