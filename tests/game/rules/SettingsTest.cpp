@@ -121,12 +121,14 @@ TEST_F(GameFiles, MissingIntroIsReportedAndStartUpGoesOn) {
 TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
     ReadGameFiles(Game, Dir.Path());
     SaveChangedFiles(Game); // no file yet: the defaults are what changed
-    EXPECT_EQ(Dir.ReadFile("peli.ini"),
-              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
+    EXPECT_EQ(
+        Dir.ReadFile("peli.ini"),
+        "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n");
     Game.InvMouse = true;
     SaveChangedFiles(Game);
-    EXPECT_EQ(Dir.ReadFile("peli.ini"),
-              "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\n");
+    EXPECT_EQ(
+        Dir.ReadFile("peli.ini"),
+        "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n");
     // Nothing changed since: the file is left alone.
     Dir.WriteFile("peli.ini", "untouched");
     SaveChangedFiles(Game);
@@ -162,8 +164,9 @@ TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {
     EXPECT_EQ(Game.Resolution, 2);
     EXPECT_EQ(Game.HighScores[0].Score, 0u); // the table's 240 bytes, all 0
     WriteGameFiles(Game);
-    EXPECT_EQ(Dir.ReadFile("peli.ini"),
-              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\n");
+    EXPECT_EQ(
+        Dir.ReadFile("peli.ini"),
+        "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n");
 }
 
 TEST_F(GameFiles, ScoresNotSavedOverATableThatCouldNotBeMovedAsideAreReported) {
