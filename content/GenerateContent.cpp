@@ -31,9 +31,13 @@ void Generate(std::string Folder) {
     WriteW3d(objects + "kelvaro.w3d", MakeBuildingModel(), CurrentLayout);
     WriteW3d(objects + "Defender.w3d", MakeCraftModel(), OlderLayout);
     WriteW3d(objects + "taivas.w3d", MakeSkyModel(), CurrentLayout);
-    for (int frame = 0; frame < 3; ++frame)
-        WriteW3d(objects + "Fly" + std::to_string(frame + 1) + ".w3d", MakeFlyModel(frame),
-                 CurrentLayout);
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string fly = objects + "Fly" + std::to_string(frame + 1);
+        WriteW3d(fly + ".w3d", MakeFlyModel(frame), CurrentLayout);
+        for (int level = 1; level < FlyDetailLevelCount; ++level)
+            WriteW3d(fly + ".lod" + std::to_string(level) + ".w3d", MakeFlyModel(frame, level),
+                     CurrentLayout);
+    }
     WriteTextures(textures);
     WriteSounds(sounds);
     WriteFileBytes(Folder + "intro.txt", IntroFileBytes());

@@ -107,6 +107,9 @@ public:
     void Scale(float SX, float SY, float SZ);
     // Scales uniformly so that the largest side of the bounding box becomes Size.
     void FitToSize(float Size);
+    // The factor FitToSize(Size) scales by, 0 when it leaves the object alone; another
+    // copy of the model can then be scaled exactly alike.
+    float FitScale(float Size) const;
     // Orders faces by material, then corner count, by the exchange sort that the
     // collision scan's face order depends on.
     void SortFaces();
@@ -144,6 +147,9 @@ public:
     // Frees object Index and moves the last object into its slot; ignores Index out of range.
     void DeleteObject(uint16_t Index);
     void SortFaces();
+    // Radius of a sphere about the drawing origin that holds every vertex Draw issues,
+    // in world units (object placements and FRadius, which must be current).
+    float DrawnRadius() const;
 
     // Issues the OpenGL commands of all objects (normally only inside BuildDisplayList).
     void Draw() const;

@@ -8,11 +8,13 @@
 #include <GL/gl.h>
 
 #include "game/draw/DrawScreens.h"
+#include "game/draw/FlyDetail.h"
 #include "game/draw/GameText.h"
 #include "game/draw/PlayCamera.h"
 #include "game/draw/ScreenTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "renderkit/GLViewVolume.h"
 #include "util/Geometry.h"
 #include "util/Vectors.h"
 
@@ -43,17 +45,37 @@ constexpr GLfloat ScorePosition[3] = {-10, 8, -20};
 // Smoke puffs: grey, 0.4 units across, each turned about the vertical to face the craft.
 constexpr GLfloat SmokeGrey = 0.5f;
 constexpr float SmokeScale = 0.2f;
+// A puff's quad turns about the vertical through its centre: its corners stay within
+// the half diagonal of the scaled square.
+constexpr float SmokeRadius = SmokeScale * 1.41422f;
 
-void DrawFlies(const TGameState& Game) {
+// What the frame's camera sees, read once after the camera is placed; with culling off
+// everything counts as seen.
+struct TSceneView {
+    TViewVolume Volume;
+    TDrawOptions Options;
+
+    bool Shows(const TVector3& Centre, float Radius) const {
+        return !Options.CullUnseen || SphereInView(Volume, Centre, Radius);
+    }
+};
+
+void DrawFlies(const TGameState& Game, const TSceneView& View) {
     for (int i = 0; i < Game.FlyCount; ++i) {
         const TFly& fly = Game.Flies[i];
+        // A moving fly beats its wings: a random frame in every frame drawn. This draws
+        // from the game's one generator, so drawing is part of what a replay repeats:
+        // the draw comes first, for flies out of view too.
+        const int frame = fly.Moving ? fly.Frame + Random(FlyFrames) : fly.Frame;
+        if (!View.Shows(fly.Position, Game.FlyRadius)) continue;
+        const int level = View.Options.FlyDetailLevels
+                              ? FlyDetailLevel(ProjectedRadiusPixels(View.Volume, fly.Position,
+                                                                     Game.FlyRadius))
+                              : 0;
         glPushMatrix();
         glTranslatef(fly.Position.x, fly.Position.y, fly.Position.z);
         glRotatef(-fly.Heading - 90, 0, 1, 0);
-        // A moving fly beats its wings: a random frame in every frame drawn. This draws
-        // from the game's one generator, so drawing is part of what a replay repeats.
-        const int frame = fly.Moving ? fly.Frame + Random(FlyFrames) : fly.Frame;
-        glCallList(Game.FlyLists[frame]);
+        glCallList(FlyDetailList(Game, level, frame));
         glPopMatrix();
     }
 }
@@ -95,12 +117,13 @@ void DrawScore(const TGameState& Game) {
 }
 
 // After everything opaque: depth-tested but not written, so puffs never hide each other.
-void DrawSmoke(const TGameState& Game) {
+void DrawSmoke(const TGameState& Game, const TSceneView& View) {
     const TVector3& P = Game.Player.Position;
     glBindTexture(GL_TEXTURE_2D, Game.SmokeTexture);
     glDepthMask(GL_FALSE);
     for (int i = 0; i < Game.SmokeCount; ++i) {
         const TSmoke& puff = Game.Smokes[i];
+        if (!View.Shows(puff.Position, SmokeRadius)) continue;
         glPushMatrix();
         glTranslatef(puff.Position.x, puff.Position.y, puff.Position.z);
         glColor4f(SmokeGrey, SmokeGrey, SmokeGrey, puff.Alpha);
@@ -127,7 +150,7 @@ void DrawWorld(const TGameState& Game, TOmbrix& View) {
 }
 
 // Leaves normal blending, depth test and writes and lighting on, the smoke texture bound.
-void DrawScene(const TGameState& Game, TOmbrix& View) {
+void DrawScene(const TGameState& Game, TOmbrix& View, const TDrawOptions& Options) {
     const TGameState& game = Game;
     const TPlayer& player = game.Player;
     const TVector3& P = player.Position;
@@ -135,7 +158,8 @@ void DrawScene(const TGameState& Game, TOmbrix& View) {
     MultPlayCameraView(player);
 
     DrawWorld(game, View);
-    DrawFlies(game);
+    const TSceneView seen{CurrentViewVolume(), Options};
+    DrawFlies(game, seen);
 
     glPushMatrix(); // the craft's matrix, until the time bar is drawn
     glTranslatef(P.x, P.y, P.z);
@@ -151,6 +175,6 @@ void DrawScene(const TGameState& Game, TOmbrix& View) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
 
-    DrawSmoke(game);
+    DrawSmoke(game, seen);
     glEnable(GL_LIGHTING);
 }

@@ -5,11 +5,13 @@
 // the intro's scroll (a drawing-time animation of the intro screen) moves it on.
 #pragma once
 #include "engine/Ombrix.h"
+#include "game/draw/DrawOptions.h"
 #include "game/rules/GameState.h"
 #include "platform/sdl/Canvas.h"
 
-// The play screen; View draws the sky (the objects added to it at loading).
-void DrawScene(const TGameState& Game, TOmbrix& View);
+// The play screen; View draws the sky (the objects added to it at loading). Options turn
+// the drawing savings off for development runs.
+void DrawScene(const TGameState& Game, TOmbrix& View, const TDrawOptions& Options = {});
 // The play screen's world seen from the current model-view matrix: the light placed,
 // the sky at the building's scale, the building. (DrawScene's first part; tools that
 // look at the game's world from elsewhere use it too.)

@@ -2,10 +2,12 @@
 // unit quad, the building (with the flies' spawn points taken from its markers), the
 // craft, the sky and the three fly frames. Runs once, with the new view's context
 // current; the lists and textures live as long as the view.
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/GLObjects.h"
+#include "game/draw/FlyDetail.h"
 #include "game/draw/GameText.h"
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Building.h"
@@ -74,12 +76,19 @@ void LoadAssetFiles(TGameState& Game, TOmbrix& View) {
 
     View.AddObject<TGLModel>().LoadFromFile(dir + NativePath(SkyModelName));
 
+    game.FlyRadius = 0;
     for (int k = 1; k <= 3; ++k) {
         // A missing frame leaves the scratch world as it was: that frame repeats the
         // model loaded before it, fitted again.
         scratch->LoadFromFile(dir + NativePath(FlyModelPrefix + std::to_string(k) + ".w3d"));
         // (A frame file that loads without objects has nothing to fit.)
-        if (scratch->FObjectCount > 0) scratch->FObjects[0].FitToSize(FlySize);
+        float fit = 0;
+        if (scratch->FObjectCount > 0) {
+            fit = scratch->FObjects[0].FitScale(FlySize);
+            scratch->FObjects[0].FitToSize(FlySize);
+        }
         scratch->BuildDisplayList(game.FlyLists[k - 1], /*Sort*/ true);
+        game.FlyRadius = std::max(game.FlyRadius, scratch->DrawnRadius());
+        LoadFlyDetail(game, *scratch, k, fit);
     }
 }

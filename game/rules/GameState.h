@@ -127,6 +127,12 @@ struct TGameAssets {
     uint32_t BaseList = 0;
     uint32_t QuadList = 0;
     uint32_t FlyLists[3] = {};
+    // The lower levels of detail of the three frames (see FlyDetail.h): [level - 1][frame],
+    // 0 where a level's file is missing, which then draws at full detail.
+    uint32_t FlyDetailLists[2][3] = {};
+    // Radius of a sphere about a fly's position that holds every frame at every level,
+    // world units: a fly whose sphere lies outside the view cannot show.
+    float FlyRadius = 0;
     uint32_t CraftList = 0;
     uint32_t FontTexture = 0;
     uint32_t LaserTexture = 0;

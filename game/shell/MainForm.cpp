@@ -178,7 +178,7 @@ void TMainForm::LoadAssets() {
 }
 
 void TMainForm::DrawScene() {
-    ::DrawScene(Game, *Ombrix);
+    ::DrawScene(Game, *Ombrix, DrawOptions);
 }
 
 void TMainForm::DrawMenu() {

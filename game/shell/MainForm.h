@@ -13,6 +13,7 @@
 #include "engine/Ombrix.h"
 #include "game/demo/DemoHost.h"
 #include "game/demo/FrameProbe.h"
+#include "game/draw/DrawOptions.h"
 #include "game/rules/GameState.h"
 #include "game/shell/DesktopShell.h"
 #include "game/shell/SoundShell.h"
@@ -38,6 +39,8 @@ public:
 
     TGameState Game;
     TFrameProbe* const Probe;
+    // The play screen's drawing savings (all on unless a development run turns them off).
+    TDrawOptions DrawOptions;
 
     // Form events.
     void FormCreate(TObject* Sender);

@@ -18,6 +18,9 @@
 //                     wait for a player that an unattended run does not have)
 //   --dump-scores FILE
 //                     at the end, write the high-score table to FILE as "score.dat" holds it
+//   --no-culling      draw the flies and smoke puffs outside the view too
+//   --full-detail     draw every fly from its full model, however small it shows
+// (the last two show what a saving changes: culling, not a single pixel)
 // Demos (game/demo/DemoSession.h, the format in docs/demo-format.md); a replay takes none of
 // --script, --clock-step, --frames and --seed (nor --capture-at with --play), and writes
 // neither "peli.ini" nor "score.dat":
@@ -59,6 +62,7 @@ struct TOptions {
     bool MessagesToStderr = false;
     long Seed = 0; // 0: seeds from the clock
     std::string DumpScores;
+    TDrawOptions Drawing;
     bool Demo = false;
     TDemoMode DemoMode = TDemoMode::Record;
     std::string DemoFile;
@@ -117,6 +121,10 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
             Options.MessagesToStderr = true;
         } else if (std::strcmp(argv[i], "--dump-scores") == 0 && hasValue) {
             Options.DumpScores = argv[++i];
+        } else if (std::strcmp(argv[i], "--no-culling") == 0) {
+            Options.Drawing.CullUnseen = false;
+        } else if (std::strcmp(argv[i], "--full-detail") == 0) {
+            Options.Drawing.FlyDetailLevels = false;
         } else if (hasValue && ReadDemoOption(argv[i], argv[i + 1], Options)) {
             ++i;
         } else {
@@ -184,6 +192,7 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
     if (Options.ClockStep > 0)
         application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
     TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
+    mainForm.DrawOptions = Options.Drawing;
     mainForm.Shell->ApplyViewOption(Options.View);
     const bool timedemo = Options.Demo && Options.DemoMode == TDemoMode::Timedemo;
     if (Options.Sound && !timedemo) mainForm.StartSound();
@@ -210,8 +219,8 @@ int main(int argc, char** argv) {
                      "usage: %s [--windowed | --fullscreen] [--no-sound] [--frames N]\n"
                      "       [--script FILE] [--clock-step MS]\n"
                      "       [--capture-at N:FILE.png]... [--seed N] [--messages-to-stderr]\n"
-                     "       [--dump-scores FILE] [--record FILE | --play FILE | --timedemo "
-                     "FILE]\n",
+                     "       [--dump-scores FILE] [--no-culling] [--full-detail]\n"
+                     "       [--record FILE | --play FILE | --timedemo FILE]\n",
                      argv[0]);
         return 2;
     }

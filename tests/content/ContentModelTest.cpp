@@ -257,6 +257,56 @@ TEST(GeneratedFlies, ThreeFramesFitAlikeWithHeadAlongMinusZ) {
     }
 }
 
+// The game draws small flies from coarser copies of each frame: the same materials, the
+// same wings (the beat) and the same size, with about 200 and about 60 faces.
+TEST(GeneratedFlies, LevelsOfDetailKeepMaterialsWingsAndSize) {
+    const struct {
+        int Level;
+        int MinFaces, MaxFaces;
+    } levels[] = {{1, 180, 230}, {2, 50, 90}};
+    for (int frame = 1; frame <= 3; ++frame) {
+        const std::string name = "Fly" + std::to_string(frame);
+        auto full = ReadModel(name + ".w3d");
+        const T3DObject& f = full->FObjects[0];
+        for (const auto& level : levels) {
+            SCOPED_TRACE(name + " level " + std::to_string(level.Level));
+            auto detail = ReadModel(name + ".lod" + std::to_string(level.Level) + ".w3d");
+            ASSERT_EQ(detail->FObjectCount, 1);
+            const T3DObject& d = detail->FObjects[0];
+            EXPECT_GE(d.FFaceCount, level.MinFaces);
+            EXPECT_LE(d.FFaceCount, level.MaxFaces);
+            ASSERT_EQ(detail->FMaterialCount, full->FMaterialCount);
+            for (int m = 0; m < full->FMaterialCount; ++m) {
+                EXPECT_EQ(detail->FMaterials[m].FName, full->FMaterials[m].FName);
+                EXPECT_EQ(detail->FMaterials[m].FTextureFile, full->FMaterials[m].FTextureFile);
+                EXPECT_EQ(detail->FMaterials[m].FAlpha, full->FMaterials[m].FAlpha);
+            }
+            // Every material is still drawn, the wings corner for corner as in the frame.
+            std::set<int> used;
+            std::vector<std::vector<float>> wings[2];
+            for (int which = 0; which < 2; ++which) {
+                const T3DObject& o = which == 0 ? f : d;
+                const TWorld3D& w = which == 0 ? *full : *detail;
+                for (const TFace& face : o.FFaces) {
+                    if (which == 1) used.insert(face.FMaterial);
+                    if (w.FMaterials[face.FMaterial].FName != "Wings") continue;
+                    std::vector<float> corners;
+                    for (int c = 0; c < face.FCount; ++c) {
+                        const TVector3 v = Vertex(o, face, c);
+                        corners.insert(corners.end(), {v.x, v.y, v.z});
+                    }
+                    wings[which].push_back(corners);
+                }
+            }
+            EXPECT_EQ(int(used.size()), full->FMaterialCount);
+            EXPECT_EQ(wings[1], wings[0]);
+            // Coarser rounding may only pull the outline in a little: the game scales a
+            // level by its full frame's fitting, so the size stays the frame's.
+            EXPECT_NEAR(d.FRadius, f.FRadius, f.FRadius * 0.02f);
+        }
+    }
+}
+
 TEST(GeneratedSky, FacesInwardsInsideTheFarPlane) {
     auto sky = ReadModel("taivas.w3d");
     const T3DObject& o = sky->FObjects[0];

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-const char* const GameModels[6] = {"kelvaro.w3d", "Defender.w3d", "taivas.w3d",
-                                   "Fly1.w3d",    "Fly2.w3d",     "Fly3.w3d"};
+const char* const GameModels[12] = {"kelvaro.w3d",   "Defender.w3d",  "taivas.w3d",
+                                    "Fly1.w3d",      "Fly2.w3d",      "Fly3.w3d",
+                                    "Fly1.lod1.w3d", "Fly2.lod1.w3d", "Fly3.lod1.w3d",
+                                    "Fly1.lod2.w3d", "Fly2.lod2.w3d", "Fly3.lod2.w3d"};
 
 std::string GameFolder() {
     return std::string(KELVARO_BIN_DIR) + "/";

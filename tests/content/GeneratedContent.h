@@ -15,5 +15,5 @@ std::unique_ptr<TWorld3D> ReadModel(const std::string& Name);
 // The whole contents of a file ("" when it cannot be read).
 std::string ReadBytes(const std::string& Path);
 
-// Every model file the game loads.
-extern const char* const GameModels[6];
+// Every model file the game loads (the flies' levels of detail last).
+extern const char* const GameModels[12];

@@ -1,0 +1,77 @@
+// DrawSavingsTest.cpp -- the play screen's savings change no pixel: frames a timedemo
+// captures with flies and puffs outside the view left out are the frames drawn with
+// everything issued. The demo is recorded once and replayed each way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FrameImage.h"
+#include "ProgramCopy.h"
+
+namespace {
+
+// Frames are 50 ms of the fake clock: the game starts about frame 45; the nose turns
+// onto the building, the laser fires from frame 100 on and flies come and go around
+// the view's edges.
+const char* const Script = R"(frame 3 key 27
+frame 18 move 300 100
+frame 20 key 13
+frame 45 move 165 100
+frame 75 move 165 290
+frame 76 move 165 300
+frame 77 move 165 136
+frame 100 hold 32
+frame 200 move 215 136
+frame 300 move 115 140
+)";
+
+const int CapturedFrames[] = {90, 110, 130, 150, 220, 290, 360};
+
+std::string Capture(int Frame, const std::string& Run) {
+    return Run + std::to_string(Frame) + ".png";
+}
+
+std::string CaptureOptions(const std::string& Run) {
+    std::string options;
+    for (const int frame : CapturedFrames)
+        options += " --capture-at " + std::to_string(frame) + ":" + Capture(frame, Run);
+    return options;
+}
+
+// Records the scripted game for 380 frames into "game.kdm".
+void Record(const TProgramCopy& Program) {
+    Program.Folder().WriteFile("game.txt", Script);
+    ASSERT_EQ(Program.Run("--windowed --script game.txt --clock-step 50 --seed 5 --frames 380 "
+                          "--record game.kdm"),
+              0);
+}
+
+int DifferentPixels(const TFrameImage& A, const TFrameImage& B) {
+    return B.CountChanged(
+        A, {0, 0, A.Width() - 1, A.Height() - 1},
+        [](const TRgb& P, const TRgb& Q) { return P.R != Q.R || P.G != Q.G || P.B != Q.B; });
+}
+
+void ExpectSameFrames(const TProgramCopy& Program, const std::string& A, const std::string& B) {
+    for (const int frame : CapturedFrames) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const TFrameImage a(Program.Folder().File(Capture(frame, A)));
+        const TFrameImage b(Program.Folder().File(Capture(frame, B)));
+        ASSERT_EQ(a.Width(), b.Width());
+        ASSERT_EQ(a.Height(), b.Height());
+        EXPECT_EQ(DifferentPixels(a, b), 0);
+    }
+}
+
+} // namespace
+
+TEST(DrawSavings, CullingChangesNoPixelOfATimedemo) {
+    const TProgramCopy program;
+    Record(program);
+    ASSERT_EQ(program.Run("--windowed --timedemo game.kdm >/dev/null" + CaptureOptions("culled")),
+              0);
+    ASSERT_EQ(program.Run("--windowed --no-culling --timedemo game.kdm >/dev/null" +
+                          CaptureOptions("all")),
+              0);
+    ExpectSameFrames(program, "culled", "all");
+}
