@@ -43,6 +43,7 @@ void TGLSprite::Draw(TObjectPass& Pass) const {
 
 TGLModel::~TGLModel() {
     if (DisplayList != 0) glDeleteLists(DisplayList, 1);
+    if (BlendedList != 0) glDeleteLists(BlendedList, 1);
 }
 
 void TGLModel::LoadFromFile(const std::string& FileName) {
@@ -62,20 +63,23 @@ void TGLModel::LoadFromFile(const std::string& FileName) {
             M.FTextureFile = "-"; // any non-empty name makes the material bind FTexture
         }
     World->BuildDisplayList(DisplayList, true);
+    if (!BlendEveryMaterial && World->HasOpaqueMaterial())
+        World->BuildDisplayList(BlendedList, false, /*BlendAll*/ true);
 }
 
 void TGLModel::Draw(TObjectPass& Pass) const {
     Pass.SetWire(Wireframe);
+    const uint32_t list = Pass.Additive && BlendedList != 0 ? BlendedList : DisplayList;
     switch (Mode) {
     case ModelUntextured:
         glDisable(GL_TEXTURE_2D);
-        glCallList(DisplayList);
+        glCallList(list);
         glEnable(GL_TEXTURE_2D);
         break;
     case ModelTextured:
         // Texture 0 is bound too: the materials bind their own textures inside the list.
         glBindTexture(GL_TEXTURE_2D, Texture);
-        glCallList(DisplayList);
+        glCallList(list);
         break;
     case ModelEyeLinear:
     case ModelObjectLinear:
@@ -85,7 +89,7 @@ void TGLModel::Draw(TObjectPass& Pass) const {
         // Only s gets a mode; t generates with whatever mode it has.
         glTexGeni(GL_S, GL_TEXTURE_GEN_MODE,
                   Mode == ModelEyeLinear ? GL_EYE_LINEAR : GL_OBJECT_LINEAR);
-        glCallList(DisplayList);
+        glCallList(list);
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
         break;

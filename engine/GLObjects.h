@@ -40,6 +40,10 @@ public:
 
     uint32_t Texture = 0;     // when not 0: every material's texture, bound before drawing
     uint32_t DisplayList = 0; // the compiled model
+    // The model compiled blending every material, for additive drawing: DisplayList
+    // draws opaque materials unblended, right only under the normal blend function.
+    // 0 when the two would be the same. Owned like DisplayList.
+    uint32_t BlendedList = 0;
     uint8_t Mode = ModelUntextured;
     bool Wireframe = false; // polygons as lines
 

@@ -32,7 +32,7 @@ void TMaterial::LoadMaterialTexture(const std::string& Folder) {
 
 void TMaterial::Apply() const {
     // The diffuse colour reaches lighting through the current colour (colour material).
-    if (double(FAlpha) <= OpaqueAbove)
+    if (ColourTranslucent())
         glColor4f(FColor[0], FColor[1], FColor[2], FAlpha);
     else
         // glColor3f, spelled with its implied alpha of 1: with colour material enabled,
@@ -52,6 +52,10 @@ void TMaterial::Apply() const {
     const GLfloat Ambient[4] = {FAmbient[0], FAmbient[1], FAmbient[2], 1};
     glMaterialfv(GL_FRONT, GL_AMBIENT, Ambient);
     glBindTexture(GL_TEXTURE_2D, FTextureFile.empty() ? 0 : FTexture);
+}
+
+bool TMaterial::ColourTranslucent() const {
+    return double(FAlpha) <= OpaqueAbove;
 }
 
 void TWorld3D::LoadMaterialTextures() {

@@ -21,6 +21,10 @@ class TW3dLines;
 // Folder of the texture files named by materials, ending in a path separator; empty
 // until the first world is constructed, then the program's folder + "textures/".
 extern std::string TextureFolder;
+// False (the default): display lists switch blending off for opaque materials (see
+// BuildDisplayList). True: every material draws blended, as the fixed state has it;
+// development runs set it to show that the two give the same pixels.
+extern bool BlendEveryMaterial;
 
 struct TVertex {
     float FX = 0, FY = 0, FZ = 0; // file units
@@ -69,6 +73,8 @@ public:
     void LoadMaterialTexture(const std::string& Folder);
     // Sets colour, specular, ambient and bound texture for this material's faces.
     void Apply() const;
+    // Whether Apply gives the faces a colour alpha below 1 (FAlpha at most 0.99).
+    bool ColourTranslucent() const;
 };
 
 class T3DObject {
@@ -155,7 +161,21 @@ public:
     void Draw() const;
     // Compiles the world into display list ListName (a new name when it is 0), after
     // sorting every object's faces when Sort. The caller owns the list.
+    //
+    // Only translucent materials draw blended in it: those whose alpha is at most 0.99,
+    // and those whose texture has an alpha channel. Every other material's fragments
+    // have alpha 1, which the normal blend (source alpha, one minus source alpha) turns
+    // into the source colour exactly, so the list draws them with blending off and the
+    // rasteriser skips reading the colour buffer; the switch happens only where the
+    // sorted faces go from one kind to the other, and blending is on again when the list
+    // ends. A list that may be drawn with another blend function (additively) must blend
+    // everything: BlendAll, or BlendEveryMaterial. Reads the textures' formats from GL
+    // before compiling.
     void BuildDisplayList(uint32_t& ListName, bool Sort);
+    void BuildDisplayList(uint32_t& ListName, bool Sort, bool BlendAll);
+    // Whether some material would draw with blending off in a list BuildDisplayList
+    // makes (so a list that blends everything differs from it). Reads GL like it.
+    bool HasOpaqueMaterial() const;
 
 private:
     int32_t ReadFromLines(const TW3dLines& Lines); // the version

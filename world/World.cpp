@@ -6,6 +6,7 @@
 #include "world/T3DWorld.h"
 
 std::string TextureFolder;
+bool BlendEveryMaterial = false;
 
 namespace {
 

@@ -20,7 +20,10 @@
 //                     at the end, write the high-score table to FILE as "score.dat" holds it
 //   --no-culling      draw the flies and smoke puffs outside the view too
 //   --full-detail     draw every fly from its full model, however small it shows
-// (the last two show what a saving changes: culling, not a single pixel)
+//   --blend-everything
+//                     draw opaque materials blended too, as the fixed GL state would
+// (these show what a saving changes: culling and unblended opaque materials, not a
+// single pixel)
 // Demos (game/demo/DemoSession.h, the format in docs/demo-format.md); a replay takes none of
 // --script, --clock-step, --frames and --seed (nor --capture-at with --play), and writes
 // neither "peli.ini" nor "score.dat":
@@ -49,6 +52,7 @@
 #include "platform/core/Random.h"
 #include "platform/sdl/Application.h"
 #include "renderkit/FrameCapture.h"
+#include "world/T3DWorld.h"
 
 namespace {
 
@@ -63,6 +67,7 @@ struct TOptions {
     long Seed = 0; // 0: seeds from the clock
     std::string DumpScores;
     TDrawOptions Drawing;
+    bool BlendEverything = false;
     bool Demo = false;
     TDemoMode DemoMode = TDemoMode::Record;
     std::string DemoFile;
@@ -125,6 +130,8 @@ bool ParseOptions(int argc, char** argv, TOptions& Options) {
             Options.Drawing.CullUnseen = false;
         } else if (std::strcmp(argv[i], "--full-detail") == 0) {
             Options.Drawing.FlyDetailLevels = false;
+        } else if (std::strcmp(argv[i], "--blend-everything") == 0) {
+            Options.BlendEverything = true;
         } else if (hasValue && ReadDemoOption(argv[i], argv[i + 1], Options)) {
             ++i;
         } else {
@@ -219,12 +226,14 @@ int main(int argc, char** argv) {
                      "usage: %s [--windowed | --fullscreen] [--no-sound] [--frames N]\n"
                      "       [--script FILE] [--clock-step MS]\n"
                      "       [--capture-at N:FILE.png]... [--seed N] [--messages-to-stderr]\n"
-                     "       [--dump-scores FILE] [--no-culling] [--full-detail]\n"
+                     "       [--dump-scores FILE] [--no-culling] [--full-detail] "
+                     "[--blend-everything]\n"
                      "       [--record FILE | --play FILE | --timedemo FILE]\n",
                      argv[0]);
         return 2;
     }
 
+    BlendEveryMaterial = options.BlendEverything;
     if (options.MessagesToStderr)
         SetMessageHandler(
             [](const std::string& Text) { std::fprintf(stderr, "%s\n", Text.c_str()); });

@@ -1,6 +1,7 @@
-// DrawSavingsTest.cpp -- the play screen's savings change no pixel: frames a timedemo
-// captures with flies and puffs outside the view left out are the frames drawn with
-// everything issued. The demo is recorded once and replayed each way.
+// DrawSavingsTest.cpp -- the drawing savings change no pixel: frames a timedemo captures
+// with flies and puffs outside the view left out, and with opaque materials drawn
+// unblended, are the frames drawn with everything issued and blended. The demo is
+// recorded once and replayed each way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,8 @@ frame 200 move 215 136
 frame 300 move 115 140
 )";
 
-const int CapturedFrames[] = {90, 110, 130, 150, 220, 290, 360};
+// Intro, menu and play.
+const int CapturedFrames[] = {10, 30, 90, 110, 130, 150, 220, 290, 360};
 
 std::string Capture(int Frame, const std::string& Run) {
     return Run + std::to_string(Frame) + ".png";
@@ -74,4 +76,14 @@ TEST(DrawSavings, CullingChangesNoPixelOfATimedemo) {
                           CaptureOptions("all")),
               0);
     ExpectSameFrames(program, "culled", "all");
+}
+
+TEST(DrawSavings, UnblendedOpaqueMaterialsChangeNoPixelOfATimedemo) {
+    const TProgramCopy program;
+    Record(program);
+    ASSERT_EQ(program.Run("--windowed --timedemo game.kdm >/dev/null" + CaptureOptions("some")), 0);
+    ASSERT_EQ(program.Run("--windowed --blend-everything --timedemo game.kdm >/dev/null" +
+                          CaptureOptions("every")),
+              0);
+    ExpectSameFrames(program, "some", "every");
 }

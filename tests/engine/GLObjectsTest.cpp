@@ -389,6 +389,29 @@ TEST_F(GLObjects, ModelBakesItsColourIntoTheMaterials) {
     EXPECT_FALSE(glIsList(List));
 }
 
+// The model's list draws its opaque plate unblended, which only the normal blend
+// function allows; drawn additively it must still add to what is behind it.
+TEST_F(GLObjects, AdditiveModelAddsItsOpaqueMaterials) {
+    Ombrix->SetLighting(false);
+    TGLModel& M = Ombrix->AddObject<TGLModel>();
+    M.LoadFromFile(DataFolder + "plate_v1.w3d"); // 0.8 grey, opaque
+    ASSERT_TRUE(glIsList(M.BlendedList));
+    for (const bool additive : {false, true}) {
+        SCOPED_TRACE(additive ? "additive" : "normal");
+        M.Additive = additive;
+        ResetView();
+        glClearColor(0, 0, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Ombrix->RenderObjects();
+        EXPECT_NEAR(ReadPixel(32, 32).B, additive ? 255 : 204, 1);
+        EXPECT_NEAR(ReadPixel(32, 32).R, 204, 1);
+    }
+    glClearColor(0, 0, 0, 0);
+    const uint32_t Blended = M.BlendedList;
+    Ombrix->DeleteObject(0);
+    EXPECT_FALSE(glIsList(Blended));
+}
+
 TEST_F(GLObjects, ModelTextureReplacesTheMaterialTextures) {
     Ombrix->SetLighting(false);
     TGLModel& M = Ombrix->AddObject<TGLModel>();

@@ -178,3 +178,64 @@ TEST_F(WorldGL, LoadFromFileLoadsMaterialTextures) {
 }
 
 } // namespace
+
+// Blended or not, seen through an additive blend function: over a background of blue
+// 0.5, a plate drawn blended adds its blue 0.8 to it; unblended it replaces it.
+TEST_F(WorldGL, OnlyTranslucentMaterialsDrawBlendedAndBlendingIsOnAfterTheList) {
+    const uint32_t opaqueWhite = [] {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        const uint8_t rgb[3] = {255, 255, 255};
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        return t;
+    }();
+    const uint32_t translucentWhite = [] {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        const uint8_t rgba[4] = {255, 255, 255, 255}; // an alpha channel, however opaque
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        return t;
+    }();
+    const struct {
+        const char* Name;
+        float Alpha;
+        uint32_t Texture;
+        bool BlendAll;
+        bool Blended;
+    } cases[] = {
+        {"opaque colour", 1, 0, false, false},
+        {"alpha 0.99 counts as opaque", 0.99f, 0, false, false},
+        {"alpha 0.98", 0.98f, 0, false, true},
+        {"RGB texture", 1, opaqueWhite, false, false},
+        {"texture with alpha", 1, translucentWhite, false, true},
+        {"everything blended", 1, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TWorld3D World;
+        World.ReadFromFile(DataFolder + "plate_v1.w3d");
+        TMaterial& m = World.FMaterials[0];
+        m.FColor[2] = 0.8f;
+        m.FAlpha = c.Alpha;
+        m.FTextureFile = c.Texture ? "-" : "";
+        m.FTexture = c.Texture;
+        uint32_t List = 0;
+        World.BuildDisplayList(List, true, c.BlendAll);
+
+        PlainView();
+        glClearColor(0, 0, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_TEXTURE_2D);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glCallList(List);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        EXPECT_EQ(ReadPixel(32, 32).B, c.Blended ? 255 : 204);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
