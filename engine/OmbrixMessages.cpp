@@ -34,7 +34,7 @@ void TOmbrix::SetViewport() {
         return;
     }
     if (FFullScreen) {
-        glViewport(0, 0, form->DrawableWidth(), form->DrawableHeight());
+        FullScreenFrameViewport(); // the off-screen picture's, or the whole drawable
         return;
     }
     const double sx = double(form->DrawableWidth()) / form->Width();

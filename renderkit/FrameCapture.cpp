@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "platform/core/PngWriter.h"
+#include "renderkit/GLContext.h"
 
 TFramePixels ReadFramePixels() {
+    // What the screen will show, when the frame was drawn off screen.
+    ShowFullScreenPicture();
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     TFramePixels frame;

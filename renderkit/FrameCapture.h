@@ -6,7 +6,9 @@
 #include <vector>
 
 // The current viewport of the back buffer, as 8-bit RGB rows top first. Call after
-// drawing and before the swap, with the view's context current.
+// drawing and before the swap, with the view's context current. A full-screen frame
+// drawn off screen is first put on the window as the swap would (ShowFullScreenPicture):
+// the whole window is read.
 struct TFramePixels {
     int Width = 0;
     int Height = 0;

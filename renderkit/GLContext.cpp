@@ -6,6 +6,7 @@
 
 #include "platform/core/MessageBox.h"
 #include "platform/sdl/Display.h"
+#include "renderkit/OffscreenView.h"
 
 std::array<TGLSlot, MaxGLSlots>& GLSlots = RenderKit().GLSlots;
 uint8_t& GLSlotCount = RenderKit().GLSlotCount;
@@ -61,13 +62,38 @@ void FillSlot(uint8_t Slot, TWindowHandle Window, int ColorBits) {
 int& FullScreenViewportWidth = RenderKit().FullScreenViewportWidth;
 int& FullScreenViewportHeight = RenderKit().FullScreenViewportHeight;
 
-// glViewport over the full-screen form's whole drawable: the window can be larger than
-// the mode asked for (the platform takes the closest mode it has, or the desktop size),
-// and the platform scales the form's logical size onto it.
-void FitFullScreenViewport(TForm* Form) {
+// Where full-screen frames are drawn, and whether this frame's picture is on the window
+// already (RenderKitState.h).
+TOffscreenView& FullScreenPicture = RenderKit().FullScreenPicture;
+bool& FullScreenPictureShown = RenderKit().FullScreenPictureShown;
+
+// Chooses where full-screen frames are drawn for the window's drawable size, and sets the
+// viewport over it. False when nothing changed.
+bool FollowFullScreenDrawable(TForm* Form) {
+    if (Form->DrawableWidth() == FullScreenViewportWidth &&
+        Form->DrawableHeight() == FullScreenViewportHeight &&
+        FullScreenPicture.Active() == OffscreenFullScreen())
+        return false;
     FullScreenViewportWidth = Form->DrawableWidth();
     FullScreenViewportHeight = Form->DrawableHeight();
-    ResizeGLViewport(FullScreenViewportWidth, FullScreenViewportHeight, FullScreenSlot);
+    const bool modeTaken =
+        FullScreenViewportWidth == FullScreenWidth && FullScreenViewportHeight == FullScreenHeight;
+    if (modeTaken || !FullScreenPicture.Start(FullScreenWidth, FullScreenHeight))
+        FullScreenPicture.Stop();
+    FullScreenFrameViewport();
+    return true;
+}
+
+// The viewport over the full-screen frame, the off-screen picture's or the window's
+// whole drawable (the window can be larger than the mode asked for, and the platform
+// scales the form's logical size onto it), then the toolkit's resize (identity, clear).
+void FitFullScreenViewport(TForm* Form) {
+    FullScreenViewportWidth = FullScreenViewportHeight = -1; // decide again
+    FollowFullScreenDrawable(Form);
+    if (FullScreenPicture.Active())
+        ResizeGLViewport(FullScreenPicture.Width(), FullScreenPicture.Height(), FullScreenSlot);
+    else
+        ResizeGLViewport(FullScreenViewportWidth, FullScreenViewportHeight, FullScreenSlot);
 }
 
 } // namespace
@@ -139,15 +165,31 @@ void ResizeGLViewport(int Width, int Height, uint8_t Slot) {
 void SwapGLBuffers(uint8_t Slot) {
     TGLSlot* slot = SlotInUse(Slot);
     if (!slot) return;
+    const bool fullScreen = FullScreenActive && Slot == FullScreenSlot;
+    if (fullScreen) ShowFullScreenPicture();
     SwapGLWindow(slot->DeviceContext);
-    // Only the viewport follows the window: the next frame clears and draws as usual.
-    if (FullScreenActive && Slot == FullScreenSlot && SavedForm &&
-        (SavedForm->DrawableWidth() != FullScreenViewportWidth ||
-         SavedForm->DrawableHeight() != FullScreenViewportHeight)) {
-        FullScreenViewportWidth = SavedForm->DrawableWidth();
-        FullScreenViewportHeight = SavedForm->DrawableHeight();
+    FullScreenPictureShown = false;
+    if (!fullScreen) return;
+    // Only the viewport (and where frames are drawn) follows the window: the next frame
+    // clears and draws as usual.
+    if (!SavedForm || !FollowFullScreenDrawable(SavedForm)) FullScreenPicture.Bind();
+}
+
+bool OffscreenFullScreen() {
+    return FullScreenActive && FullScreenPicture.Active();
+}
+
+void ShowFullScreenPicture() {
+    if (!OffscreenFullScreen() || FullScreenPictureShown) return;
+    FullScreenPicture.Show(FullScreenViewportWidth, FullScreenViewportHeight);
+    FullScreenPictureShown = true;
+}
+
+void FullScreenFrameViewport() {
+    if (OffscreenFullScreen())
+        FullScreenPicture.Bind();
+    else
         glViewport(0, 0, FullScreenViewportWidth, FullScreenViewportHeight);
-    }
 }
 
 void ReleaseGLContext(uint8_t Slot) {
@@ -156,6 +198,7 @@ void ReleaseGLContext(uint8_t Slot) {
     if (slot.RenderingContext) {
         try {
             ActivateGLContext(slot.DeviceContext, slot.RenderingContext);
+            FullScreenPicture.Stop();
             if (FullScreenActive) {
                 ChangeDisplaySettings(nullptr, 0); // back to the desktop mode
                 ShowCursor(true);
@@ -166,6 +209,8 @@ void ReleaseGLContext(uint8_t Slot) {
         } catch (...) {
             // A failing release must not keep the program from going on or ending.
         }
+        FullScreenPicture.Forget(); // gone with the context in any case
+        FullScreenPictureShown = false;
         slot = TGLSlot();
     }
     if (Slot == GLSlotCount) {

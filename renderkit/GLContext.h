@@ -47,7 +47,22 @@ void ChangeGLResolution(TForm* Form, int Width, int Height, int Bits);
 // glViewport(0, 0, Width, Height) (a height of 0 counts as 1), reset of the current
 // matrix and a clear, for a slot in use; nothing for any other slot number.
 void ResizeGLViewport(int Width, int Height, uint8_t Slot);
+// Presents the slot's frame. In full screen the frame may have been drawn off screen (see
+// OffscreenFullScreen): it is scaled onto the window first, and the next frame is drawn
+// off screen again.
 void SwapGLBuffers(uint8_t Slot);
+
+// True while full-screen frames are drawn off screen at the mode's size because the
+// window did not take that size (the display cannot switch modes): at present time the
+// picture is scaled onto the window, its shape kept, black around it.
+bool OffscreenFullScreen();
+// Puts the off-screen picture of the frame drawn so far on the window's back buffer, as
+// the swap would, and leaves the window bound with the viewport over all of it: for
+// reading the frame back as the screen shows it. Nothing when frames go to the window.
+void ShowFullScreenPicture();
+// glViewport over what full-screen frames are drawn on: the off-screen picture, or the
+// whole window.
+void FullScreenFrameViewport();
 // Releases a slot (restoring the desktop mode while FullScreenActive); errors are
 // swallowed. Slot 0, a slot above GLSlotCount or one already released: nothing.
 void ReleaseGLContext(uint8_t Slot);

@@ -11,6 +11,7 @@
 
 #include "platform/sdl/Forms.h"
 #include "platform/sdl/GLContext.h"
+#include "renderkit/OffscreenView.h"
 
 constexpr uint8_t MaxGLSlots = 4;
 
@@ -37,6 +38,13 @@ struct TRenderKitState {
     // full-screen size only once the window system has handled the switch, which can be
     // after CreateGLFullScreen or ChangeGLResolution returned, so presenting checks it.
     int FullScreenViewportWidth = 0, FullScreenViewportHeight = 0;
+    // Where the window did not take the mode's size (a display that cannot switch modes
+    // gives a desktop-sized window), full-screen frames are drawn off screen at the
+    // mode's size and scaled onto the window when presented; where it did, on the window.
+    TOffscreenView FullScreenPicture;
+    // The picture of the frame being drawn is on the window's back buffer already (a
+    // frame capture put it there), so the swap must not draw it again over what came after.
+    bool FullScreenPictureShown = false;
 
     // Texture loading (Textures.h).
     int32_t TextureFilter = GL_LINEAR;

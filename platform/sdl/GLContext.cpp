@@ -59,6 +59,14 @@ void SwapGLWindow(TWindowHandle window) {
     if (window) SDL_GL_SwapWindow(window);
 }
 
+void* GLProcAddress(const char* Name) {
+    return SDL_GL_GetProcAddress(Name);
+}
+
+bool GLExtensionSupported(const char* Name) {
+    return SDL_GL_GetCurrentContext() && SDL_GL_ExtensionSupported(Name) == SDL_TRUE;
+}
+
 bool WindowHasGLContext(TWindowHandle window) {
     for (const auto& entry : Contexts())
         if (entry.second == window) return true;

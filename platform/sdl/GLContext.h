@@ -16,3 +16,8 @@ void DeleteGLContext(TGLContext context);
 // Presents the back buffer. Swaps do not wait for vsync unless the display runs at the
 // pacer's rate, so the frame rate stays the pacer's on every display.
 void SwapGLWindow(TWindowHandle window);
+// The current context's entry point of that name (an extension's), or null. GL itself
+// is linked; only extensions are looked up at run time.
+void* GLProcAddress(const char* Name);
+// Whether the current context offers the extension.
+bool GLExtensionSupported(const char* Name);
