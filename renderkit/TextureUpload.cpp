@@ -9,6 +9,7 @@
 
 #include "renderkit/RenderKitState.h"
 #include "renderkit/TextureImage.h"
+#include "renderkit/TextureReadAhead.h"
 
 static_assert(std::is_same_v<GLuint, uint32_t>, "texture names are passed as GLuint");
 static_assert(std::is_same_v<GLint, int32_t>, "TextureFilter is a GLint");
@@ -89,8 +90,12 @@ bool LoadTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMo
                  const std::string& AlphaFile) {
     TTextureLoad load = ChooseTextureLoader(FileName, AlphaMode, AlphaFile);
     load.Limits = TextureImageLimits();
-    return BuildAndUpload(Texture,
-                          [&](TTextureImage& image) { return BuildTextureImage(load, image); });
+    return BuildAndUpload(Texture, [&](TTextureImage& image) {
+        bool built = false;
+        // Decoded already on a worker thread (within the same limits), or decoded now.
+        if (TakeTextureReadAhead(load, built, image)) return built;
+        return BuildTextureImage(load, image);
+    });
 }
 
 bool LoadBMPTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMode) {

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "world/T3DWorld.h"
 #include "world/W3dLines.h"
+#include "world/WorldReadAhead.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void TWorld3D::LoadFromFile(const std::string& FileName) {
 
 int32_t TWorld3D::ReadFromFile(const std::string& FileName) {
     if (!FileExists(FileName)) return CurrentFileVersion;
+    int32_t Version = 0;
+    if (TakeReadAhead(FileName, *this, Version)) return Version; // read on a worker thread
     Clear();
     return ReadFromLines(TW3dLines(ReadFileBytes(FileName), FileName));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/GLObjects.h"
+#include "game/draw/AssetFiles.h"
 #include "game/draw/FlyDetail.h"
 #include "game/draw/GameText.h"
 #include "game/draw/LoadAssets.h"
@@ -22,15 +23,6 @@
 
 namespace {
 
-const char* const LaserTextureName = "textures\\laser.jpg";
-const char* const SmokeTextureName = "textures\\savu.png";
-const char* const BuildingModelName = "objects\\kelvaro.w3d";
-const char* const CraftModelName = "objects\\Defender.w3d";
-const char* const SkyModelName = "objects\\taivas.w3d";
-const char* const FlyModelPrefix = "objects\\Fly"; // + 1, 2 or 3 + ".w3d"
-
-constexpr uint8_t NoAlpha = 0;
-constexpr uint8_t OwnAlpha = 1;     // the PNG's own transparency
 constexpr float BuildingScale = 20; // the building (and the sky) at 20/100 of file size
 constexpr float CraftSize = 10;     // largest side 0.1 world units
 constexpr float FlySize = 20;       // largest side 0.2 world units
@@ -51,8 +43,8 @@ void LoadAssetFiles(TGameState& Game, TOmbrix& View) {
     const std::string& dir = game.ExeDir;
 
     BuildFontTexture(game.FontTexture, GameFontName, GameFontTextureSize, GameFontSize, true);
-    LoadTexture(dir + NativePath(LaserTextureName), game.LaserTexture, NoAlpha, "");
-    LoadTexture(dir + NativePath(SmokeTextureName), game.SmokeTexture, OwnAlpha, "");
+    LoadTexture(dir + NativePath(LaserTextureName), game.LaserTexture, LaserAlphaMode, "");
+    LoadTexture(dir + NativePath(SmokeTextureName), game.SmokeTexture, SmokeAlphaMode, "");
     BuildQuadList(game.QuadList, /*Textured*/ true, /*WithNormals*/ false, /*DoubleSided*/ true,
                   /*Mirrored*/ false);
 
@@ -77,10 +69,10 @@ void LoadAssetFiles(TGameState& Game, TOmbrix& View) {
     View.AddObject<TGLModel>().LoadFromFile(dir + NativePath(SkyModelName));
 
     game.FlyRadius = 0;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= FlyFrameCount; ++k) {
         // A missing frame leaves the scratch world as it was: that frame repeats the
         // model loaded before it, fitted again.
-        scratch->LoadFromFile(dir + NativePath(FlyModelPrefix + std::to_string(k) + ".w3d"));
+        scratch->LoadFromFile(dir + NativePath(FlyModelName(k)));
         // (A frame file that loads without objects has nothing to fit.)
         float fit = 0;
         if (scratch->FObjectCount > 0) {

@@ -74,6 +74,8 @@ TGamePaths GamePaths() {
 }
 
 void UseDataFolder(const std::string& DataDir) {
-    TextureFolder = DataDir + NativePath("textures\\");
+    // Unchanged when a read-ahead set it already: its worker threads may be reading it.
+    const std::string textures = DataDir + NativePath("textures\\");
+    if (TextureFolder != textures) TextureFolder = textures;
     LoadGameControllerMappings(DataDir + ControllerMappingsFileName);
 }

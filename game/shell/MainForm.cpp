@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "game/draw/AssetReadAhead.h"
 #include "game/draw/DrawScreens.h"
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Controls.h"
@@ -169,12 +170,15 @@ bool TMainForm::SavesFiles() const {
 // after a failed loading either: the message names the file (and line), and the program
 // ends as the menu's last entry ends it (settings saved).
 void TMainForm::LoadAssets() {
+    if (ReadAhead) ReadAhead->Install();
     try {
         LoadAssetFiles(Game, *Ombrix);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         Close();
     }
+    // Once is all it serves: a later view (a display switch) reads the files itself.
+    ReadAhead.reset();
 }
 
 void TMainForm::DrawScene() {

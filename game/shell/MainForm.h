@@ -20,6 +20,8 @@
 #include "platform/sdl/Forms.h"
 #include "platform/sdl/Input.h"
 
+class TAssetReadAhead;
+
 class TMainForm : public TForm, public TGameHost, public TDemoHost {
 public:
     // Creates the components in form order, applies the form's stored settings, then
@@ -41,6 +43,9 @@ public:
     TFrameProbe* const Probe;
     // The play screen's drawing savings (all on unless a development run turns them off).
     TDrawOptions DrawOptions;
+    // The assets read ahead since the program started, for the first loading (then
+    // freed); null: the loading reads the files itself.
+    std::unique_ptr<TAssetReadAhead> ReadAhead;
 
     // Form events.
     void FormCreate(TObject* Sender);

@@ -43,7 +43,9 @@
 #include <string>
 
 #include "game/demo/DemoSession.h"
+#include "game/draw/AssetReadAhead.h"
 #include "game/rules/HighScores.h"
+#include "game/shell/DataPaths.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/ScriptedInput.h"
 #include "platform/core/Clock.h"
@@ -195,11 +197,14 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
         if (seeds) SetRandomizeSource(seeds);
     }
 
+    // Models and textures are read while the window and the GL driver start.
+    auto readAhead = std::make_unique<TAssetReadAhead>(GamePaths().DataDir);
     TApplication application;
     if (Options.ClockStep > 0)
         application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
     TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
     mainForm.DrawOptions = Options.Drawing;
+    mainForm.ReadAhead = std::move(readAhead);
     mainForm.Shell->ApplyViewOption(Options.View);
     const bool timedemo = Options.Demo && Options.DemoMode == TDemoMode::Timedemo;
     if (Options.Sound && !timedemo) mainForm.StartSound();
