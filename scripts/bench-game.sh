@@ -4,16 +4,18 @@
 # then replays it with --timedemo on a private 1280x1024 Xvfb display: full screen and
 # windowed, with Mesa's rasteriser threads left to Mesa and with LP_NUM_THREADS=2, at
 # Resolution 3 (1280x1024, the display's own size); and full screen at Resolution 0
-# (640x480) to set against the first line. Each case runs RUNS times
-# (default 3) and the best figure of each kind counts: other work on the machine only
-# ever makes a run slower. Prints fps average, 1 %-low fps, drawing median and 99th
-# percentile and first_frame_ms per case.
+# (640x480) to set against the first line. Each case runs RUNS times (default 3) and the
+# best figure of each kind counts: other work on the machine only ever makes a run
+# slower. Prints fps average, 1 %-low fps, drawing median and 99th percentile,
+# first_frame_ms and peak resident memory per case.
 #
 #   bash scripts/bench-game.sh [RUNS]
 #
 # KELVARO_BIN=FOLDER measures a build that is already there (a folder with the kelvaro
-# binary and its data, such as build/bin of another checkout) instead of building
-# Release in build-game-bench/.
+# binary and its data, such as build/bin) instead of building Release in
+# build-game-bench/. KELVARO_BEFORE_BIN=FOLDER measures another build too, for a before
+# and after: its demos are its own recordings of the same script, and its runs
+# alternate with this build's, so both see the same load on a shared machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -25,41 +27,45 @@ if [ -z "${KELVARO_BIN:-}" ]; then
     -DKELVARO_BENCH=OFF
   KELVARO_BIN="$root/build-game-bench/bin"
 fi
-[ -x "$KELVARO_BIN/kelvaro" ] || { echo "no kelvaro in $KELVARO_BIN" >&2; exit 1; }
+builds=("after|$KELVARO_BIN")
+[ -n "${KELVARO_BEFORE_BIN:-}" ] && builds=("before|$KELVARO_BEFORE_BIN" "${builds[@]}")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-# A portable copy: the game keeps its settings and scores beside itself.
-cp -r "$KELVARO_BIN" "$work/game"
-game="$work/game"
+for entry in "${builds[@]}"; do
+  IFS="|" read -r name bin <<<"$entry"
+  [ -x "$bin/kelvaro" ] || { echo "no kelvaro in $bin" >&2; exit 1; }
+  # A portable copy: the game keeps its settings and scores beside itself.
+  cp -r "$bin" "$work/$name"
+done
 
 # Scores to beat: the last row is 0, so the game's score enters the table.
-python3 - "$game/score.dat" <<'EOF'
+python3 - "$work/score.dat" <<'EOF'
 import struct, sys
 table = b''
 for row in range(10):
     table += b'\x03Bot' + b'\0' * 16 + struct.pack('<I', 4000 - 400 * row if row < 9 else 0)
 open(sys.argv[1], 'wb').write(table)
 EOF
-cp "$game/score.dat" "$work/score.dat"
 
 # A demo keeps the settings it was recorded with, Resolution among them.
-record() { # resolution demo-file
-  printf '[Settings]\r\nInvMouse=0\r\nResolution=%s\r\nFullScreen=1\r\n' "$1" >"$game/peli.ini"
+record() { # build resolution demo-file
+  local game="$work/$1"
+  printf '[Settings]\r\nInvMouse=0\r\nResolution=%s\r\nFullScreen=1\r\n' "$2" >"$game/peli.ini"
   cp "$work/score.dat" "$game/score.dat"
   (cd "$game" && ./kelvaro --windowed --script "$root/bench/two-minute-game.txt" \
-    --clock-step 16 --seed 7 --messages-to-stderr --record "$2")
+    --clock-step 16 --seed 7 --messages-to-stderr --record "$3")
 }
 
 # One timedemo: prints its JSON line.
-timedemo() { # demo view [env...]
-  local demo="$1" view="$2"
-  shift 2
+timedemo() { # build demo view [env...]
+  local game="$work/$1" demo="$2" view="$3"
+  shift 3
   (cd "$game" && env "$@" ./kelvaro "$view" --timedemo "$demo" 2>>"$work/stderr.txt")
 }
 
 export -f record timedemo
-export root work game
+export root work
 
 cases=(
   "full screen|game3.kdm|--fullscreen"
@@ -68,45 +74,56 @@ cases=(
   "windowed, LP_NUM_THREADS=2|game3.kdm|--windowed|LP_NUM_THREADS=2"
   "full screen, Resolution=0|game0.kdm|--fullscreen"
 )
+names=()
+for entry in "${builds[@]}"; do names+=("${entry%%|*}"); done
 
 unset LP_NUM_THREADS
 DISPLAY= bash scripts/with-display.sh bash -c '
   set -euo pipefail
-  record 3 game3.kdm
-  record 0 game0.kdm
-  runs="$1"; shift
+  runs="$1"; builds="$2"; shift 2
+  for build in $builds; do
+    record "$build" 3 game3.kdm
+    record "$build" 0 game0.kdm
+  done
   for run in $(seq 1 "$runs"); do
     for entry in "$@"; do
       IFS="|" read -r name demo view env <<<"$entry"
-      line="$(timedemo "$demo" "$view" $env)"
-      echo "$name|$line" >>"$work/results.txt"
-      echo "run $run: $name: $line" >&2
+      for build in $builds; do
+        line="$(timedemo "$build" "$demo" "$view" $env)"
+        echo "$build|$name|$line" >>"$work/results.txt"
+        echo "run $run: $build: $name: $line" >&2
+      done
     done
-  done' bench "$runs" "${cases[@]}"
+  done' bench "$runs" "${names[*]}" "${cases[@]}"
 
 echo
-echo "== Timedemo of the two-minute game ($(nproc) cores, $(uname -m); best of $runs runs)"
+echo "== Timedemo of the two-minute game ($(nproc) cores, $(uname -m), load $(cut -d' ' -f1-3 /proc/loadavg); best of $runs runs)"
 python3 - "$work/results.txt" <<'EOF'
 import json, sys
-best = {}
-order = []
+best, order = {}, []
 for line in open(sys.argv[1]):
-    name, _, text = line.rstrip('\n').partition('|')
+    build, name, text = line.rstrip('\n').split('|', 2)
     r = json.loads(text)
     if not r.get('matches_recording'):
-        sys.exit(f'{name}: the replay did not end as the recording did')
-    if name not in best:
-        order.append(name)
-        best[name] = dict(r)
+        sys.exit(f'{build}: {name}: the replay did not end as the recording did')
+    key = (build, name)
+    if key not in best:
+        order.append(key)
+        best[key] = dict(r)
         continue
-    b = best[name]
-    for key in ('fps_average', 'fps_1pct_low'):
-        b[key] = max(b[key], r[key])
-    for key in ('draw_ms_median', 'draw_ms_p99', 'first_frame_ms', 'peak_rss_kib'):
-        b[key] = min(b[key], r[key])
-print(f"{'case':34} {'fps avg':>8} {'1% low':>8} {'draw med':>9} {'draw p99':>9} {'first ms':>9} {'RSS MiB':>8}")
-for name in order:
-    b = best[name]
-    print(f"{name:34} {b['fps_average']:8.1f} {b['fps_1pct_low']:8.1f} {b['draw_ms_median']:9.2f} "
-          f"{b['draw_ms_p99']:9.2f} {b['first_frame_ms']:9.0f} {b['peak_rss_kib'] / 1024:8.1f}")
+    b = best[key]
+    for k in ('fps_average', 'fps_1pct_low'):
+        b[k] = max(b[k], r[k])
+    for k in ('draw_ms_median', 'draw_ms_p99', 'first_frame_ms', 'peak_rss_kib'):
+        b[k] = min(b[k], r[k])
+print(f"{'build':7} {'case':31} {'fps avg':>8} {'1% low':>7} {'draw med':>9} {'draw p99':>9} "
+      f"{'first ms':>9} {'RSS MiB':>8}")
+for name in dict.fromkeys(name for _, name in order):
+    for build in ('before', 'after'):
+        if (build, name) not in best:
+            continue
+        b = best[(build, name)]
+        print(f"{build:7} {name:31} {b['fps_average']:8.1f} {b['fps_1pct_low']:7.1f} "
+              f"{b['draw_ms_median']:9.2f} {b['draw_ms_p99']:9.2f} {b['first_frame_ms']:9.0f} "
+              f"{b['peak_rss_kib'] / 1024:8.1f}")
 EOF

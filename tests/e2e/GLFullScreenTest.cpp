@@ -46,21 +46,28 @@ protected:
     }
 
     // The window system resizes the window some time after the switch while the frame
-    // loop goes on. True once a presented frame left the viewport on the whole drawable
-    // of a window covering at least Width x Height (waits at most two seconds).
+    // loop goes on. True once a presented frame left the viewport over what frames are
+    // drawn on, for a window covering at least Width x Height: its whole drawable when
+    // the window took the mode's size, else the off-screen picture of the mode's size,
+    // which presenting scales onto the window (waits at most two seconds).
     ::testing::AssertionResult ViewportFollowsTheWindow(int Width, int Height) {
         for (int i = 0; i < 200; i++) {
             TestApplication().ProcessMessages();
             SwapGLBuffers(1);
+            const bool modeTaken =
+                Form->DrawableWidth() == Width && Form->DrawableHeight() == Height;
+            const std::array<int, 4> frame =
+                modeTaken ? DrawableViewport() : std::array<int, 4>{0, 0, Width, Height};
             if (Form->DrawableWidth() >= Width && Form->DrawableHeight() >= Height &&
-                ReadViewport() == DrawableViewport())
+                OffscreenFullScreen() == !modeTaken && ReadViewport() == frame)
                 return ::testing::AssertionSuccess();
             SleepMilliseconds(10);
         }
         const std::array<int, 4> viewport = ReadViewport();
         return ::testing::AssertionFailure()
                << "drawable " << Form->DrawableWidth() << " x " << Form->DrawableHeight()
-               << ", viewport " << viewport[2] << " x " << viewport[3];
+               << ", viewport " << viewport[2] << " x " << viewport[3]
+               << (OffscreenFullScreen() ? ", off screen" : "");
     }
 
     std::unique_ptr<TForm> Form;
@@ -86,7 +93,7 @@ TEST_F(GLFullScreenTest, CreatesSlotOneInTheRequestedMode) {
     EXPECT_EQ(Form->Width(), 640) << "the form's logical size is the mode's";
     EXPECT_EQ(Form->Height(), 480);
 
-    EXPECT_TRUE(ViewportFollowsTheWindow(640, 480)) << "the viewport covers the real window";
+    EXPECT_TRUE(ViewportFollowsTheWindow(640, 480)) << "the viewport covers the frame";
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "the fixed state is set";
 }
 
