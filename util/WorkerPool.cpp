@@ -3,7 +3,8 @@
 
 #include <utility>
 
-TWorkerPool::TWorkerPool(unsigned Threads) {
+TWorkerPool::TWorkerPool(unsigned Threads, std::function<void()> OnThreadEnd)
+    : FOnThreadEnd(std::move(OnThreadEnd)) {
     for (unsigned i = 0; i < Threads; ++i)
         FThreads.emplace_back([this] { Work(); });
 }
@@ -32,10 +33,11 @@ void TWorkerPool::Work() {
         {
             std::unique_lock<std::mutex> lock(FMutex);
             FReady.wait(lock, [this] { return FStopping || !FJobs.empty(); });
-            if (FJobs.empty()) return; // stopping, and nothing left to run
+            if (FJobs.empty()) break; // stopping, and nothing left to run
             job = std::move(FJobs.front());
             FJobs.pop_front();
         }
         job();
     }
+    if (FOnThreadEnd) FOnThreadEnd();
 }

@@ -12,7 +12,8 @@
 
 class TWorkerPool {
 public:
-    explicit TWorkerPool(unsigned Threads);
+    // OnThreadEnd runs on each thread as it ends (to free what libraries keep per thread).
+    explicit TWorkerPool(unsigned Threads, std::function<void()> OnThreadEnd = {});
     // Runs the jobs still queued, then ends the threads.
     ~TWorkerPool();
     TWorkerPool(const TWorkerPool&) = delete;
@@ -28,5 +29,6 @@ private:
     std::condition_variable FReady;
     std::deque<std::function<void()>> FJobs;
     bool FStopping = false;
+    std::function<void()> FOnThreadEnd;
     std::vector<std::thread> FThreads;
 };

@@ -6,6 +6,7 @@
 
 #include "game/draw/AssetFiles.h"
 #include "game/draw/FlyDetail.h"
+#include "platform/sdl/ThreadState.h"
 #include "util/MathUtil.h"
 #include "world/T3DWorld.h"
 
@@ -19,7 +20,8 @@ unsigned WorkerCount() {
 } // namespace
 
 TAssetReadAhead::TAssetReadAhead(const std::string& DataDir)
-    : FDataDir(DataDir), FPool(WorkerCount()) {
+    // BMP images are decoded through SDL, which keeps an error text for each thread.
+    : FDataDir(DataDir), FPool(WorkerCount(), ReleaseSdlThreadState) {
     // The workers' worlds read it (a new world sets it only while it is empty); the
     // loading sets the same folder later, which then changes nothing.
     TextureFolder = DataDir + NativePath(MaterialTextureFolder);

@@ -25,6 +25,18 @@ TEST(WorkerPool, RunsEveryJobIncludingJobsSubmittedByJobsBeforeItEnds) {
     EXPECT_FALSE(onMain);
 }
 
+TEST(WorkerPool, EachThreadEndsWithTheEndHook) {
+    std::atomic<int> ended{0};
+    std::atomic<int> ran{0};
+    {
+        TWorkerPool pool(3, [&] { ++ended; });
+        for (int i = 0; i < 4; ++i)
+            pool.Submit([&] { ++ran; });
+    }
+    EXPECT_EQ(ran, 4);
+    EXPECT_EQ(ended, 3);
+}
+
 TEST(WorkerPool, OneThreadRunsJobsInTheOrderGiven) {
     std::vector<int> order;
     {
