@@ -17,6 +17,7 @@
 #include "game/shell/DataPaths.h"
 #include "game/shell/KeyBindings.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/ProcessInfo.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 
@@ -179,6 +180,8 @@ void TMainForm::LoadAssets() {
     }
     // Once is all it serves: a later view (a display switch) reads the files itself.
     ReadAhead.reset();
+    // The decoded images were made on the workers' heaps and freed here: give them back.
+    ReturnFreeHeap();
 }
 
 void TMainForm::DrawScene() {

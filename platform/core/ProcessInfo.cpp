@@ -1,6 +1,7 @@
-// ProcessInfo.cpp -- peak resident memory from getrusage.
+// ProcessInfo.cpp -- peak resident memory from getrusage; giving free heap back.
 #include "platform/core/ProcessInfo.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 uint64_t PeakResidentKiB() {
@@ -8,4 +9,10 @@ uint64_t PeakResidentKiB() {
     if (getrusage(RUSAGE_SELF, &usage) != 0 || usage.ru_maxrss < 0) return 0;
     // Linux counts ru_maxrss in KiB.
     return uint64_t(usage.ru_maxrss);
+}
+
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
