@@ -68,10 +68,10 @@ void DrawFlies(const TGameState& Game, const TSceneView& View) {
         // the draw comes first, for flies out of view too.
         const int frame = fly.Moving ? fly.Frame + Random(FlyFrames) : fly.Frame;
         if (!View.Shows(fly.Position, Game.FlyRadius)) continue;
-        const int level = View.Options.FlyDetailLevels
-                              ? FlyDetailLevel(ProjectedRadiusPixels(View.Volume, fly.Position,
-                                                                     Game.FlyRadius))
-                              : 0;
+        const int level =
+            View.Options.FlyDetailLevels
+                ? FlyDetailLevel(ProjectedRadiusPixels(View.Volume, fly.Position, Game.FlyRadius))
+                : 0;
         glPushMatrix();
         glTranslatef(fly.Position.x, fly.Position.y, fly.Position.z);
         glRotatef(-fly.Heading - 90, 0, 1, 0);
