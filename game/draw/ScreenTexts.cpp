@@ -6,6 +6,7 @@
 
 #include "game/rules/HighScores.h"
 #include "game/rules/Settings.h"
+#include "platform/core/Translation.h"
 
 const char* const MenuItems[MenuItemCount] = {
     "         Aloita peli", "K\xE4\xE4nteinen hiiriohjaus", " Resoluutio", "          Tilastot",
@@ -14,6 +15,8 @@ const char* const MenuItems[MenuItemCount] = {
 const char* const MenuHeader = "Valikko";
 const char* const CreditText = "Tekij\xE4: Vrandel";
 const char* const LogoText = "Ombrix";
+const char* const ScoreLabel = "Score: ";
+const char* const NameEntryHint = "Uusi enn\xE4tys! Kirjoita nimesi ja paina Enter";
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr float IntroFadeSpan = 10;
 } // namespace
 
 std::string MenuEntryText(const TGameState& Game, int Index) {
-    std::string text = MenuItems[Index];
+    std::string text = Tr1252(MenuItems[Index]);
     if (Index == miResolution)
         text +=
             std::string(ResolutionSeparator) + ResolutionNames[CheckedResolution(Game.Resolution)];
@@ -70,7 +73,12 @@ std::string HighScoreRowText(const TGameState& Game, int Index) {
 }
 
 std::string ScoreText(uint32_t Score) {
-    return "Score: " + std::to_string(Score);
+    return Tr1252(ScoreLabel) + std::to_string(Score);
+}
+
+std::string NameEntryHintText(const TGameState& Game) {
+    if (!Translating() || Game.GameScreen != gsStats || Game.EditIndex < 0) return std::string();
+    return Tr1252(NameEntryHint);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // Translation.cpp -- gettext catalogues and iconv conversions behind the game's texts.
-#include "platform/Translation.h"
+#include "platform/core/Translation.h"
 
 #include <iconv.h>
 #include <libintl.h>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Translation.h"
+#include "platform/core/Translation.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
