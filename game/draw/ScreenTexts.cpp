@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/Language.h"
 #include "game/rules/Settings.h"
+#include "game/rules/SettingsPanel.h"
 #include "platform/core/Translation.h"
 
 const char* const MenuItems[MenuItemCount] = {
@@ -92,4 +94,52 @@ void ScrollIntro(TGameState& Game, float Lag) {
 
 void EndIntroAfterText(TGameState& Game) {
     if (Game.IntroScroll > IntroEndScroll && !Game.FadeOut) Game.FadeOut = true;
+}
+
+namespace {
+
+// The panel's Windows-1252 source texts ("\xE4" is ä); the catalogues translate them.
+const char* const SettingsTitle = "Asetukset";
+const char* const VolumeLabel = "\xC4\xE4nenvoimakkuus";
+const char* const MusicLabel = "Musiikki";
+const char* const LanguageLabel = "Kieli";
+const char* const SystemLanguageName = "j\xE4rjestelm\xE4";
+const char* const BackText = "Takaisin";
+const char* const SettingsHint = "Tab: Asetukset";
+const char* const LabelSeparator = ": ";
+// Each language by its own name, so a player finds theirs whatever is shown now.
+const char* const FinnishName = "suomi";
+const char* const EnglishName = "English";
+
+std::string LanguageName(const std::string& Language) {
+    if (Language == "fi") return FinnishName;
+    if (Language == "en") return EnglishName;
+    return Tr1252(SystemLanguageName);
+}
+
+std::string Labelled(const char* Label, const std::string& Value) {
+    return Tr1252(Label) + LabelSeparator + Value;
+}
+
+} // namespace
+
+std::string SettingsTitleText() {
+    return Tr1252(SettingsTitle);
+}
+
+std::string SettingsRowText(const TGameState& Game, int Row) {
+    switch (Row) {
+    case srVolume:
+        return Labelled(VolumeLabel, std::to_string(Game.Volume));
+    case srMusic:
+        return Labelled(MusicLabel, std::to_string(Game.Music));
+    case srLanguage:
+        return Labelled(LanguageLabel, LanguageName(CheckedLanguage(Game.Language)));
+    default:
+        return Tr1252(BackText);
+    }
+}
+
+std::string SettingsHintText() {
+    return Tr1252(SettingsHint);
 }

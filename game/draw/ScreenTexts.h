@@ -55,3 +55,10 @@ void ScrollIntro(TGameState& Game, float Lag);
 // Once the scroll has passed the end of the text (37 lines, about 36 seconds after
 // the start), the intro fades out to the menu: on the first frame above 37, once.
 void EndIntroAfterText(TGameState& Game);
+
+// The settings panel's texts: the title "Asetukset", row Row ("Äänenvoimakkuus: 8",
+// "Musiikki: 6", "Kieli: järjestelmä" / "suomi" / "English", "Takaisin"), and the menu's
+// hint for it, "Tab: Asetukset".
+std::string SettingsTitleText();
+std::string SettingsRowText(const TGameState& Game, int Row);
+std::string SettingsHintText();
