@@ -96,7 +96,7 @@ void TDesktopShell::ViewReady() {
 }
 
 void TDesktopShell::TrackWindow() {
-    if (FForm.Ombrix->FullScreen() || !FForm.Visible()) return;
+    if (FForm.Ombrix->FullScreen()) return;
     TGameState& game = FForm.Game;
     game.WindowMaximized = FForm.Maximized();
     // The size to come back to is the one the player gave it, not the maximised one.
