@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/draw/ScreenTexts.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Language.h"
-#include "game/draw/ScreenTexts.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Translation.h"
