@@ -18,7 +18,7 @@ const char* const MenuHeader = "Valikko";
 const char* const CreditText = "Tekij\xE4: Vrandel";
 const char* const LogoText = "Ombrix";
 const char* const ScoreLabel = "Score: ";
-const char* const NameEntryHint = "Uusi enn\xE4tys! Kirjoita nimesi ja paina Enter";
+const char* const NameEntryHint = "Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter";
 
 namespace {
 

@@ -46,8 +46,8 @@ std::string HighScoreRowText(const TGameState& Game, int Index);
 std::string ScoreText(uint32_t Score);
 
 // While a new high score's name is typed, in a translated language only (the original
-// screen has no such line): what to do, "New high score! Type your name and press
-// Enter". Empty otherwise.
+// screen has no such line): what to do, "New high score! Erase, type your name, press
+// Enter" (the new row starts with the default name). Empty otherwise.
 std::string NameEntryHintText(const TGameState& Game);
 
 // The intro scrolls one line a second (Lag in milliseconds).

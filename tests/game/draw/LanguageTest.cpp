@@ -116,7 +116,7 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     EXPECT_EQ(t.Credit, "Made by Vrandel");
     EXPECT_EQ(t.Score, "Score: 1234");
     EXPECT_EQ(t.Hint, "Tab: Settings");
-    EXPECT_EQ(t.NameEntryHint, "New high score! Type your name and press Enter");
+    EXPECT_EQ(t.NameEntryHint, "New high score! Erase, type your name, press Enter");
     EXPECT_EQ(t.Row, "Pelaaja_  3700"); // a name is the player's, in any language
     EXPECT_EQ(t.Panel[0], "Volume: 8");
     EXPECT_EQ(t.Panel[1], "Music: 6");
