@@ -114,8 +114,8 @@ struct TGameSettings {
     int32_t Resolution = 2; // display mode index 0 to 3
     bool InvMouse = false;
     bool FullScreen = true; // the view opens full screen (command-line options aside)
-    int32_t Volume = 8; // master volume, 0 (silent) to 10
-    int32_t Music = 6;  // music volume, 0 to 10, under the master volume
+    int32_t Volume = 8;     // master volume, 0 (silent) to 10
+    int32_t Music = 6;      // music volume, 0 to 10, under the master volume
     // Later settings, after the sound's: the texts' language ("" follows the system,
     // "fi" or "en") and the window's size in client pixels (0 until the first windowed
     // start chooses it) and maximised state.

@@ -10,7 +10,7 @@
 namespace {
 
 bool StepLevel(int32_t& Level, int Step) {
-    const int32_t stepped = std::clamp(Level + Step, int32_t(0), MaxLevel);
+    const int32_t stepped = std::clamp(Level + Step, int32_t(0), MaxVolume);
     if (stepped == Level) return false;
     Level = stepped;
     return true;
