@@ -55,7 +55,6 @@ bool TDesktopShell::KeyDown(uint16_t Key, TShiftState Shift) {
 }
 
 void TDesktopShell::AfterPoll() {
-    TrackWindow();
     const TDXInput& input = *FForm.DXInput;
     TurnByPointer(FForm.Game, input.LookX, input.LookY);
     TPadMenuInput pad;
@@ -128,6 +127,7 @@ void TDesktopShell::SwitchFullScreen() {
     const uint32_t started = GetTickCount();
     const TScreenKept kept = {game.GameScreen, game.FadeIn, game.FadeOut, game.FadeAlpha};
     const bool fullScreen = !FForm.Ombrix->FullScreen();
+    TrackWindow(); // the window as the player left it, before full screen covers it
     if (FForm.Ombrix->Initialized()) ForgetViewNames(game);
     FForm.Ombrix->SetFullScreen(fullScreen);
     game.GameScreen = kept.GameScreen;

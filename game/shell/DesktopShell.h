@@ -51,8 +51,9 @@ public:
     // window is maximised again.
     void ViewReady();
     // The window's size and maximised state as the player has them, into the settings
-    // (in a window only; full screen leaves them as they were). Every frame, and before
-    // the settings are written.
+    // (in a window only; full screen leaves them as they were): before a switch to full
+    // screen and at the end of the run. Not every frame: a window being dragged larger
+    // would save "peli.ini" at every step.
     void TrackWindow();
 
     bool ShowFramesPerSecond = false;
