@@ -47,11 +47,12 @@ int TProgramCopy::RunWhile(const std::string& Options, const std::string& Meanwh
     // The program runs without "timeout" in front, so that $game is its own process id
     // and a signal sent to it reaches it alone; a watchdog stands in for the timeout.
     const std::string command =
-        "cd '" + FFolder.Path() +
-        "' && { Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt "
+        "cd '" + FFolder.Path() + "' && { Xvfb -displayfd 3 -screen 0 " + FScreen +
+        "x24 -nolisten tcp 3>display.txt "
         "2>/dev/null & server=$!; "
         "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done; "
-        "DISPLAY=:$(head -n 1 display.txt) ALSOFT_DRIVERS=null ./kelvaro " +
+        "DISPLAY=:$(head -n 1 display.txt) ALSOFT_DRIVERS=null LANG=C "
+        "LANGUAGE= LC_ALL= LC_MESSAGES= ./kelvaro " +
         Options +
         " & game=$!; "
         "( exec >/dev/null 2>&1; sleep " +
