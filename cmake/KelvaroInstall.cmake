@@ -27,8 +27,15 @@ file(RELATIVE_PATH KELVARO_INSTALLED_DATA_FROM_BIN ${full_GAMEDIR} ${full_GAMEDA
 if(IS_ABSOLUTE ${KELVARO_INSTALL_GAMEDIR} OR IS_ABSOLUTE ${KELVARO_INSTALL_GAMEDATADIR})
   set(KELVARO_INSTALLED_DATA_FROM_BIN ${full_GAMEDATADIR})
 endif()
+# The same for the text catalogues' folder ("../share/locale").
+file(RELATIVE_PATH KELVARO_INSTALLED_LOCALE_FROM_BIN
+  ${full_GAMEDIR} ${CMAKE_INSTALL_FULL_LOCALEDIR})
+if(IS_ABSOLUTE ${KELVARO_INSTALL_GAMEDIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_LOCALEDIR})
+  set(KELVARO_INSTALLED_LOCALE_FROM_BIN ${CMAKE_INSTALL_FULL_LOCALEDIR})
+endif()
 target_compile_definitions(kelvaro_game_shell PRIVATE
-  KELVARO_INSTALLED_DATA="${KELVARO_INSTALLED_DATA_FROM_BIN}")
+  KELVARO_INSTALLED_DATA="${KELVARO_INSTALLED_DATA_FROM_BIN}"
+  KELVARO_INSTALLED_LOCALE="${KELVARO_INSTALLED_LOCALE_FROM_BIN}")
 
 # The Debian package (scripts/package.sh) is of section games, which holds games alone:
 # it leaves out the content makers' tools and ships lintian's overrides.
@@ -47,7 +54,8 @@ endif()
 # itself (docs/screenshots, made by scripts/screenshots.sh) for software centres.
 install(DIRECTORY ${content_dir}/objects ${content_dir}/textures ${content_dir}/sounds
   DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
-install(FILES ${content_dir}/intro.txt DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
+install(FILES ${content_dir}/intro.txt ${content_dir}/intro.en.txt
+  DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
 set(KELVARO_SCREENSHOTS menu play stats)
 foreach(shot IN LISTS KELVARO_SCREENSHOTS)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshots/${shot}.png

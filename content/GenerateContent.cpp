@@ -1,6 +1,7 @@
 // GenerateContent.cpp -- kelvaro-content: writes every model, texture, sound and the intro
-// text of the game into a folder, laid out as the game reads it (objects/, textures/,
-// sounds/, intro.txt). The output depends on nothing but this program: same bytes on every run.
+// texts of the game into a folder, laid out as the game reads it (objects/, textures/,
+// sounds/, intro.txt, intro.en.txt). The output depends on nothing but this program: same
+// bytes on every run.
 #include "content/Icon.h"
 #include "content/IntroText.h"
 #include "content/Models.h"
@@ -41,6 +42,7 @@ void Generate(std::string Folder) {
     WriteTextures(textures);
     WriteSounds(sounds);
     WriteFileBytes(Folder + "intro.txt", IntroFileBytes());
+    WriteFileBytes(Folder + "intro.en.txt", EnglishIntroFileBytes());
     for (const int size : IconSizes)
         WritePng(Folder + IconPngFileName(size), PaintIcon(size));
     WriteFileBytes(Folder + IconSvgFileName, IconSvg(IconSizes[std::size(IconSizes) - 1]));

@@ -1,5 +1,6 @@
-// IntroText.cpp -- the Finnish intro. Lines are kept short: the intro screen centres each
-// one on a plane leaning away from the viewer, and a line of about 40 characters fills it.
+// IntroText.cpp -- the intro in Finnish, and the same story in English, line for line.
+// Lines are kept short: the intro screen centres each one on a plane leaning away from
+// the viewer, and a line of about 40 characters fills it.
 #include "content/IntroText.h"
 
 #include <stdexcept>
@@ -41,6 +42,53 @@ suureksi. Varo seiniä!
 
 Puhdista Kelvaro, lentäjä.
 )";
+
+// Our own English telling: the same story in as many lines, so it scrolls for as long.
+const char* const EnglishIntroUtf8 = R"(The year 2094. The northern mountains.
+
+Above a sea of clouds, on top of
+a steep peak, stands the research
+station Kelvaro.
+
+In the station's laboratory they bred
+flies that were to eat the waste
+and turn it into electricity.
+
+Then the cooling failed.
+The flies grew into giants,
+broke out of their cages
+and took over the roofs, the bridges
+and the antenna masts.
+
+The staff fled down into the valley.
+Only you were left behind,
+with the small fighter Defender
+and the heat laser in its nose.
+
+The flies are bigger than your craft,
+but they do not bite.
+The laser burns every fly
+that meets its beam, but it
+drains energy fast.
+
+You have two minutes
+before the swarm grows too
+large. Mind the walls!
+
+Clean up Kelvaro, pilot.
+)";
+
+// Windows-1252, every line ending in CR LF.
+std::string IntroBytes(const char* Utf8) {
+    std::string out;
+    for (char c : Utf8ToWindows1252(Utf8)) {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
 
 // The characters of 0x80..0x9F in Windows-1252 (where Latin-1 has control codes).
 const std::pair<char32_t, unsigned char> Windows1252Extras[] = {
@@ -84,13 +132,9 @@ std::string Utf8ToWindows1252(const std::string& Text) {
 }
 
 std::string IntroFileBytes() {
-    std::string text = Utf8ToWindows1252(IntroUtf8);
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += "\r\n";
-        else
-            out += c;
-    }
-    return out;
+    return IntroBytes(IntroUtf8);
+}
+
+std::string EnglishIntroFileBytes() {
+    return IntroBytes(EnglishIntroUtf8);
 }

@@ -11,6 +11,8 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation
   # sound: OpenAL Soft plays it, libsndfile reads it (and, with libogg, the generator writes it)
   libopenal-dev libopenal-data libsndfile1-dev libogg-dev
+  # text catalogues (msgfmt at build time; libintl is part of the C library)
+  gettext
   # tests, benchmarks, fuzzing, the format check
   clang-format libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
   # a display for GL tests on machines without one, and install checks

@@ -50,6 +50,8 @@ dpkg-deb --contents "$deb" | tee "$work/contents.txt" | awk '{print $1, $2, $6}'
 expected=(
   ./usr/games/kelvaro
   ./usr/share/games/kelvaro/intro.txt
+  ./usr/share/games/kelvaro/intro.en.txt
+  ./usr/share/locale/en/LC_MESSAGES/kelvaro.mo
   ./usr/share/games/kelvaro/objects/kelvaro.w3d
   ./usr/share/games/kelvaro/textures/laser.jpg
   ./usr/share/games/kelvaro/sounds/music_menu.ogg
@@ -130,6 +132,7 @@ mkdir -p "$home"
 # Its sound goes to OpenAL Soft's null output (a test machine may have no sound card).
 printf 'frame %s\n' '65 key 27' '150 key 13' '197 hold 32' '300 release 32' '330 key 27' \
   >"$work/script.txt"
+printf 'frame 5 key 27\n' >"$work/leave-intro.txt"
 (cd "$work" && env -u DISPLAY -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" ALSOFT_DRIVERS=null \
   PATH="/usr/games:/usr/bin:/bin" timeout 300 bash "$root/scripts/with-display.sh" \
   kelvaro --windowed --seed 1 --clock-step 50 --frames 420 --script "$work/script.txt" \
@@ -141,6 +144,18 @@ saves="$home/.local/share/kelvaro"
 grep -q "^InvMouse=" "$saves/peli.ini" || fail "no peli.ini with the settings in $saves"
 [ -s "$work/play.png" ] || fail "no frame captured"
 ls -l "$saves"
+
+step "English: the installed game finds its catalogue in /usr/share/locale"
+# The same menu frame under the C locale and under LANGUAGE=en: the texts differ.
+for language in C en; do
+  (cd "$work" && env -u DISPLAY -u LC_ALL -u LC_MESSAGES HOME="$home" LANG=C ALSOFT_DRIVERS=null \
+    LANGUAGE="$([ "$language" = en ] && echo en)" PATH="/usr/games:/usr/bin:/bin" \
+    timeout 120 bash "$root/scripts/with-display.sh" kelvaro --windowed --clock-step 50 \
+    --no-sound --frames 81 --script "$work/leave-intro.txt" --capture-at "80:menu-$language.png") \
+    2>/dev/null || true
+done
+[ -s "$work/menu-C.png" ] && [ -s "$work/menu-en.png" ] || fail "no menu frames captured"
+! cmp -s "$work/menu-C.png" "$work/menu-en.png" || fail "the menu is the same under LANGUAGE=en"
 
 step "remove and purge"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq kelvaro

@@ -12,7 +12,9 @@
 #include "game/draw/DrawScreens.h"
 #include "game/draw/GameText.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Translation.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ constexpr GLfloat CreditColour[4] = {0.3f, 0.7f, 1, 0.6f};
 constexpr GLfloat LogoPosition[3] = {13, 12, -33};
 constexpr GLfloat LogoColour[4] = {0, 1, 0, 0.4f};
 constexpr double LogoMsPerDegree = 5; // 200 degrees a second about its x axis
+// Hints ("Tab: Asetukset", the name entry's) in the credit's colour and depth, at the
+// bottom left of the view.
+constexpr GLfloat HintPosition[3] = {-17.5f, -12, -33};
 
 // Intro.
 constexpr float IntroDepth = 18;
@@ -86,6 +91,50 @@ void StatsRowColour(int Row) {
         glColor4f(OtherRowGrey, OtherRowGrey, OtherRowGrey, float(1 / ((Row - 2) / 5.0 + 1)));
 }
 
+// The selected row pulses (a period of 720 ms); the others are pale cyan.
+void RowColour(bool Selected, double t) {
+    if (Selected)
+        glColor4f(SelectedEntryColour[0], SelectedEntryColour[1], SelectedEntryColour[2],
+                  float(SelectedPulseBase +
+                        SelectedPulseSwing * std::sin(t * Pi / SelectedPulseHalfPeriodMs)));
+    else
+        glColor3fv(MenuEntryColour);
+}
+
+// From the header's place: "Valikko" and the five entries.
+void DrawMenuEntries(const TGameState& Game, double t) {
+    DrawGameText(Tr1252(MenuHeader));
+    for (int i = 0; i < MenuItemCount; ++i) {
+        glPushMatrix();
+        RowColour(i == Game.MenuIndex, t);
+        glTranslatef(MenuEntryIndent, float(-i - 2), 0);
+        if (i == miInvertMouse && Game.InvMouse) glRotatef(InvertedEntryTilt, 1, 0, 0);
+        DrawGameText(MenuEntryText(Game, i));
+        glPopMatrix();
+    }
+}
+
+// In the entries' place: "Asetukset" and the panel's rows, drawn as the entries are.
+void DrawSettingsPanel(const TGameState& Game, double t) {
+    DrawGameText(SettingsTitleText());
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        glPushMatrix();
+        RowColour(i == Game.SettingsIndex, t);
+        glTranslatef(MenuEntryIndent, float(-i - 2), 0);
+        DrawGameText(SettingsRowText(Game, i));
+        glPopMatrix();
+    }
+}
+
+// A hint in the credit's style at the bottom left; nothing for an empty one.
+void DrawHint(const std::string& Text) {
+    if (Text.empty()) return;
+    glLoadIdentity();
+    Translate(HintPosition);
+    glColor4fv(CreditColour);
+    DrawGameText(Text);
+}
+
 } // namespace
 
 void DrawMenu(const TGameState& Game) {
@@ -99,26 +148,16 @@ void DrawMenu(const TGameState& Game) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
-    DrawGameText(MenuHeader);
-
-    for (int i = 0; i < MenuItemCount; ++i) {
-        glPushMatrix();
-        if (i == Game.MenuIndex)
-            glColor4f(SelectedEntryColour[0], SelectedEntryColour[1], SelectedEntryColour[2],
-                      float(SelectedPulseBase +
-                            SelectedPulseSwing * std::sin(t * Pi / SelectedPulseHalfPeriodMs)));
-        else
-            glColor3fv(MenuEntryColour);
-        glTranslatef(MenuEntryIndent, float(-i - 2), 0);
-        if (i == miInvertMouse && Game.InvMouse) glRotatef(InvertedEntryTilt, 1, 0, 0);
-        DrawGameText(MenuEntryText(Game, i));
-        glPopMatrix();
-    }
+    if (Game.SettingsOpen)
+        DrawSettingsPanel(Game, t);
+    else
+        DrawMenuEntries(Game, t);
 
     glLoadIdentity();
     Translate(CreditPosition);
     glColor4fv(CreditColour);
-    DrawGameText(CreditText);
+    DrawGameText(Tr1252(CreditText));
+    DrawHint(SettingsHintText());
 
     glDisable(GL_CULL_FACE); // the spinning logo shows both sides
     glLoadIdentity();
@@ -189,6 +228,7 @@ void DrawStats(const TGameState& Game) {
         DrawGameText(HighScoreRowText(Game, i));
         glPopMatrix();
     }
+    DrawHint(NameEntryHintText(Game));
 
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/Language.h"
 #include "game/rules/Settings.h"
+#include "game/rules/SettingsPanel.h"
+#include "platform/core/Translation.h"
 
 const char* const MenuItems[MenuItemCount] = {
     "         Aloita peli", "K\xE4\xE4nteinen hiiriohjaus", " Resoluutio", "          Tilastot",
@@ -14,6 +17,8 @@ const char* const MenuItems[MenuItemCount] = {
 const char* const MenuHeader = "Valikko";
 const char* const CreditText = "Tekij\xE4: Vrandel";
 const char* const LogoText = "Ombrix";
+const char* const ScoreLabel = "Score: ";
+const char* const NameEntryHint = "Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter";
 
 namespace {
 
@@ -33,7 +38,7 @@ constexpr float IntroFadeSpan = 10;
 } // namespace
 
 std::string MenuEntryText(const TGameState& Game, int Index) {
-    std::string text = MenuItems[Index];
+    std::string text = Tr1252(MenuItems[Index]);
     if (Index == miResolution)
         text +=
             std::string(ResolutionSeparator) + ResolutionNames[CheckedResolution(Game.Resolution)];
@@ -70,7 +75,12 @@ std::string HighScoreRowText(const TGameState& Game, int Index) {
 }
 
 std::string ScoreText(uint32_t Score) {
-    return "Score: " + std::to_string(Score);
+    return Tr1252(ScoreLabel) + std::to_string(Score);
+}
+
+std::string NameEntryHintText(const TGameState& Game) {
+    if (!Translating() || Game.GameScreen != gsStats || Game.EditIndex < 0) return std::string();
+    return Tr1252(NameEntryHint);
 }
 
 namespace {
@@ -84,4 +94,52 @@ void ScrollIntro(TGameState& Game, float Lag) {
 
 void EndIntroAfterText(TGameState& Game) {
     if (Game.IntroScroll > IntroEndScroll && !Game.FadeOut) Game.FadeOut = true;
+}
+
+namespace {
+
+// The panel's Windows-1252 source texts ("\xE4" is ä); the catalogues translate them.
+const char* const SettingsTitle = "Asetukset";
+const char* const VolumeLabel = "\xC4\xE4nenvoimakkuus";
+const char* const MusicLabel = "Musiikki";
+const char* const LanguageLabel = "Kieli";
+const char* const SystemLanguageName = "j\xE4rjestelm\xE4";
+const char* const BackText = "Takaisin";
+const char* const SettingsHint = "Tab: Asetukset";
+const char* const LabelSeparator = ": ";
+// Each language by its own name, so a player finds theirs whatever is shown now.
+const char* const FinnishName = "suomi";
+const char* const EnglishName = "English";
+
+std::string LanguageName(const std::string& Language) {
+    if (Language == "fi") return FinnishName;
+    if (Language == "en") return EnglishName;
+    return Tr1252(SystemLanguageName);
+}
+
+std::string Labelled(const char* Label, const std::string& Value) {
+    return Tr1252(Label) + LabelSeparator + Value;
+}
+
+} // namespace
+
+std::string SettingsTitleText() {
+    return Tr1252(SettingsTitle);
+}
+
+std::string SettingsRowText(const TGameState& Game, int Row) {
+    switch (Row) {
+    case srVolume:
+        return Labelled(VolumeLabel, std::to_string(Game.Volume));
+    case srMusic:
+        return Labelled(MusicLabel, std::to_string(Game.Music));
+    case srLanguage:
+        return Labelled(LanguageLabel, LanguageName(CheckedLanguage(Game.Language)));
+    default:
+        return Tr1252(BackText);
+    }
+}
+
+std::string SettingsHintText() {
+    return Tr1252(SettingsHint);
 }

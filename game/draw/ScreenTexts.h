@@ -1,6 +1,7 @@
 // ScreenTexts.h -- the texts the menu, intro and high-score screens show, worked out
 // from the game's state without GL, so the drawing code only places and colours them.
-// Every string is single-byte Windows-1252 ("\xE4" is ä).
+// Every string is single-byte Windows-1252 ("\xE4" is ä). The constants are the original
+// Finnish texts; what the functions give is in the language in force (Tr1252).
 #pragma once
 #include <string>
 
@@ -12,7 +13,8 @@
 extern const char* const MenuItems[MenuItemCount];
 extern const char* const MenuHeader; // "Valikko"
 extern const char* const CreditText; // "Tekijä: Vrandel"
-extern const char* const LogoText;   // "Ombrix"
+extern const char* const LogoText;   // "Ombrix": a name, never translated
+extern const char* const ScoreLabel; // "Score: "
 
 // Entry Index of the menu; the resolution entry carries ": " and the selected mode's
 // name (a value outside 0 to 3 from the settings file reads as the largest mode).
@@ -43,8 +45,20 @@ std::string HighScoreRowText(const TGameState& Game, int Index);
 // The play screen's score line, "Score: " and the points.
 std::string ScoreText(uint32_t Score);
 
+// While a new high score's name is typed, in a translated language only (the original
+// screen has no such line): what to do, "New high score! Erase, type your name, press
+// Enter" (the new row starts with the default name). Empty otherwise.
+std::string NameEntryHintText(const TGameState& Game);
+
 // The intro scrolls one line a second (Lag in milliseconds).
 void ScrollIntro(TGameState& Game, float Lag);
 // Once the scroll has passed the end of the text (37 lines, about 36 seconds after
 // the start), the intro fades out to the menu: on the first frame above 37, once.
 void EndIntroAfterText(TGameState& Game);
+
+// The settings panel's texts: the title "Asetukset", row Row ("Äänenvoimakkuus: 8",
+// "Musiikki: 6", "Kieli: järjestelmä" / "suomi" / "English", "Takaisin"), and the menu's
+// hint for it, "Tab: Asetukset".
+std::string SettingsTitleText();
+std::string SettingsRowText(const TGameState& Game, int Row);
+std::string SettingsHintText();

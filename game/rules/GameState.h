@@ -99,6 +99,8 @@ struct TGameFolders {
     // The folder of "peli.ini" and "score.dat": the program's folder in a portable copy,
     // else the user's data folder. Ends in '/'.
     std::string SaveDir;
+    // The folder of the text catalogues (<lang>/LC_MESSAGES/kelvaro.mo), ending in '/'.
+    std::string LocaleDir;
 };
 
 // What the player chose, kept in "peli.ini" ([Settings]; Settings.h reads and writes
@@ -114,6 +116,13 @@ struct TGameSettings {
     bool FullScreen = true; // the view opens full screen (command-line options aside)
     int32_t Volume = 8;     // master volume, 0 (silent) to 10
     int32_t Music = 6;      // music volume, 0 to 10, under the master volume
+    // Later settings, after the sound's: the texts' language ("" follows the system,
+    // "fi" or "en") and the window's size in client pixels (0 until the first windowed
+    // start chooses it) and maximised state.
+    std::string Language;
+    int32_t WindowWidth = 0;
+    int32_t WindowHeight = 0;
+    bool WindowMaximized = false;
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
     // False when an unreadable "peli.ini" could not be moved aside: saving would then
@@ -167,6 +176,11 @@ struct TGameState : TGameFolders, TGameSettings, TGameAssets {
 
     // The display mode index (Resolution) last given to the display.
     int32_t AppliedResolution = 2;
+
+    // The settings panel drawn over the menu in place of its entries; MenuIndex stays
+    // as it was while it is open.
+    bool SettingsOpen = false;
+    int32_t SettingsIndex = 0;
 
     // High scores ("score.dat"), best first.
     THighScore HighScores[HighScoreCount];

@@ -1,18 +1,22 @@
 // Settings.cpp -- reading and writing "peli.ini", "score.dat" and "intro.txt".
 #include "game/rules/Settings.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/Language.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringList.h"
+#include "platform/core/Translation.h"
 
 const char* const SettingsFileName = "peli.ini";
 const char* const HighScoreFileName = "score.dat";
 const char* const IntroFileName = "intro.txt";
+const char* const LocaleFolderName = "locale/";
 
 const char* const ResolutionNames[ResolutionCount] = {"640x480", "800x600", "1024x768",
                                                       "1280x1024"};
@@ -23,8 +27,13 @@ const char* const SettingsSection = "Settings";
 const char* const InvMouseKey = "InvMouse";
 const char* const ResolutionKey = "Resolution";
 const char* const FullScreenKey = "FullScreen";
+// Later keys, written after the original ones in this order.
 const char* const VolumeKey = "Volume";
 const char* const MusicKey = "Music";
+const char* const LanguageKey = "Language";
+const char* const WindowWidthKey = "WindowWidth";
+const char* const WindowHeightKey = "WindowHeight";
+const char* const WindowMaximizedKey = "WindowMaximized";
 
 constexpr float IntroStartScroll = 1.0f;
 
@@ -53,9 +62,13 @@ void ReadSettings(TGameState& Game) {
     Game.Resolution = CheckedResolution(
         Game.IniFile->ReadInteger(SettingsSection, ResolutionKey, DefaultResolution));
     Game.FullScreen = Game.IniFile->ReadBool(SettingsSection, FullScreenKey, true);
-    Game.Volume =
-        CheckedVolume(Game.IniFile->ReadInteger(SettingsSection, VolumeKey, DefaultVolume));
-    Game.Music = CheckedVolume(Game.IniFile->ReadInteger(SettingsSection, MusicKey, DefaultMusic));
+    const TIniFile& ini = *Game.IniFile;
+    Game.Volume = CheckedVolume(ini.ReadInteger(SettingsSection, VolumeKey, DefaultVolume));
+    Game.Music = CheckedVolume(ini.ReadInteger(SettingsSection, MusicKey, DefaultMusic));
+    Game.Language = CheckedLanguage(ini.ReadString(SettingsSection, LanguageKey, ""));
+    Game.WindowWidth = std::max(ini.ReadInteger(SettingsSection, WindowWidthKey, 0), 0);
+    Game.WindowHeight = std::max(ini.ReadInteger(SettingsSection, WindowHeightKey, 0), 0);
+    Game.WindowMaximized = ini.ReadBool(SettingsSection, WindowMaximizedKey, false);
 }
 
 // Every setting into the file's lines, in the file's order; saved once, when changed.
@@ -68,6 +81,10 @@ bool WriteSettingValues(TGameState& Game) {
     ini.WriteBool(SettingsSection, FullScreenKey, Game.FullScreen);
     ini.WriteInteger(SettingsSection, VolumeKey, Game.Volume);
     ini.WriteInteger(SettingsSection, MusicKey, Game.Music);
+    ini.WriteString(SettingsSection, LanguageKey, Game.Language);
+    ini.WriteInteger(SettingsSection, WindowWidthKey, Game.WindowWidth);
+    ini.WriteInteger(SettingsSection, WindowHeightKey, Game.WindowHeight);
+    ini.WriteBool(SettingsSection, WindowMaximizedKey, Game.WindowMaximized);
     return ini.EndUpdate();
 }
 
@@ -161,8 +178,10 @@ void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::strin
     Game.AppliedResolution = Game.Resolution;
     Game.EditIndex = -1;
     Game.IntroLines.clear();
+    if (Game.LocaleDir.empty()) Game.LocaleDir = Game.ExeDir + LocaleFolderName;
+    ApplyLanguage(Game);
     try {
-        Game.IntroLines = LoadIntroLines(Game.ExeDir + IntroFileName);
+        Game.IntroLines = LoadIntroLines(Game.ExeDir + IntroFileFor(Game.ExeDir, TextLanguage()));
     } catch (const std::exception& e) {
         // As the class library would: report it, and skip the rest of start-up's file
         // steps, so the intro starts at scroll 0 and shows no lines.

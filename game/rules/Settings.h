@@ -11,6 +11,8 @@
 extern const char* const SettingsFileName;  // "peli.ini"
 extern const char* const HighScoreFileName; // "score.dat"
 extern const char* const IntroFileName;     // "intro.txt"
+// The catalogues' folder in a data folder ("locale/<lang>/LC_MESSAGES/kelvaro.mo").
+extern const char* const LocaleFolderName; // "locale/"
 
 // Every display mode is asked for at 16 bits per pixel.
 constexpr int DisplayBits = 16;
@@ -37,12 +39,13 @@ constexpr int32_t DefaultMusic = 6;
 int32_t CheckedVolume(int32_t Volume);
 
 // Start-up: ExeDir and SaveDir, the high-score table, the settings (leaving IniFile
-// open), EditIndex and the intro lines, in that order. "intro.txt" is read from ExeDir,
-// "score.dat" and "peli.ini" from SaveDir, after removing the temporary files a run
-// killed while saving left beside them. A missing "intro.txt" is reported in a message
-// box and start-up goes on with no lines and IntroScroll left at 0. A "peli.ini" that
-// cannot be read, or is larger than any settings file, is moved aside like a damaged
-// table, and the player told.
+// open), EditIndex, the language of the texts and the intro lines, in that order.
+// "intro.txt" (or the language's own "intro.<lang>.txt") is read from ExeDir, "score.dat"
+// and "peli.ini" from SaveDir, after removing the temporary files a run killed while
+// saving left beside them; catalogues from LocaleDir (ExeDir's "locale/" when it is
+// empty). A missing intro is reported in a message box and start-up goes on with no
+// lines and IntroScroll left at 0. A "peli.ini" that cannot be read, or is larger than
+// any settings file, is moved aside like a damaged table, and the player told.
 void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir);
 // Everything in one folder, as in a portable copy.
 inline void ReadGameFiles(TGameState& Game, const std::string& ExeDir) {

@@ -13,6 +13,9 @@
 #ifndef KELVARO_INSTALLED_DATA
 #define KELVARO_INSTALLED_DATA "../share/kelvaro"
 #endif
+#ifndef KELVARO_INSTALLED_LOCALE
+#define KELVARO_INSTALLED_LOCALE "../share/locale"
+#endif
 
 const char* const ControllerMappingsFileName = "gamecontrollerdb.txt";
 
@@ -69,8 +72,18 @@ std::vector<std::string> InstalledDataFolders() {
     return {KELVARO_INSTALLED_DATA, "../share/kelvaro", "../share/games/kelvaro"};
 }
 
+std::string ResolveLocaleDir(const std::string& DataDir, const std::string& ExeDir,
+                             const std::string& InstalledLocale) {
+    const std::string own = DataDir + "locale/";
+    return DirectoryExists(own) ? own : InstalledDataFolder(ExeDir, InstalledLocale);
+}
+
 TGamePaths GamePaths() {
-    return ResolveGamePaths(ExeFolder(), InstalledDataFolders(), FolderWritable, UserDataFolder);
+    const std::string exeDir = ExeFolder();
+    TGamePaths paths =
+        ResolveGamePaths(exeDir, InstalledDataFolders(), FolderWritable, UserDataFolder);
+    paths.LocaleDir = ResolveLocaleDir(paths.DataDir, exeDir, KELVARO_INSTALLED_LOCALE);
+    return paths;
 }
 
 void UseDataFolder(const std::string& DataDir) {

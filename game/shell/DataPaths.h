@@ -13,8 +13,9 @@
 #include <vector>
 
 struct TGamePaths {
-    std::string DataDir; // ends in '/'
-    std::string SaveDir; // ends in '/'
+    std::string DataDir;   // ends in '/'
+    std::string SaveDir;   // ends in '/'
+    std::string LocaleDir; // text catalogues; ends in '/'
 };
 
 // The rule on given folders. ExeDir ends in '/'; InstalledData are the folders an install
@@ -30,6 +31,12 @@ TGamePaths ResolveGamePaths(const std::string& ExeDir,
 // with first, then "../share/kelvaro" and "../share/games/kelvaro", so a tree moved
 // between the two layouts still finds its data.
 std::vector<std::string> InstalledDataFolders();
+
+// The text catalogues' folder: the data folder's "locale/" where it has one (the build
+// tree, a portable copy), else the installed one, InstalledLocale (absolute or relative
+// to ExeDir, "../share/locale").
+std::string ResolveLocaleDir(const std::string& DataDir, const std::string& ExeDir,
+                             const std::string& InstalledLocale);
 
 // The rule for this program: its folder, its installed data folders, the file system's
 // own writability, and the user's data folder.

@@ -5,8 +5,10 @@
 #include "game/draw/FpsOverlay.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/Screenshot.h"
+#include "game/shell/WindowSize.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/UserFolders.h"
 
 namespace {
@@ -55,9 +57,51 @@ bool TDesktopShell::KeyDown(uint16_t Key, TShiftState Shift) {
 void TDesktopShell::AfterPoll() {
     const TDXInput& input = *FForm.DXInput;
     TurnByPointer(FForm.Game, input.LookX, input.LookY);
-    // Pressed while playing, the buttons only arm: Back must not end a game.
-    for (uint16_t key : FPadMenuKeys.Pressed(input.PadStart, input.PadBack))
-        if (IsMenuScreen(FForm.Game)) FForm.FormKeyDown(&FForm, key, 0);
+    TPadMenuInput pad;
+    pad.Start = input.PadStart;
+    pad.Back = input.PadBack;
+    pad.A = input.PadA;
+    pad.B = input.PadB;
+    pad.Y = input.PadY;
+    pad.Up = input.PadUp;
+    pad.Down = input.PadDown;
+    pad.Left = input.PadLeft;
+    pad.Right = input.PadRight;
+    // Pressed while playing, the buttons only arm: Back must not end a game, and A,
+    // which fires, must not choose on the screen after it.
+    for (const uint16_t padKey : FPadMenuKeys.Pressed(pad, GetTickCount())) {
+        if (!IsMenuScreen(FForm.Game)) continue;
+        // One at a time: each press sees what the one before it did (the name entry).
+        for (const TKeyPress& press : PadKeyPresses(FForm.Game, padKey)) {
+            uint16_t key = press.Key;
+            FForm.FormKeyDown(&FForm, key, press.Shift);
+        }
+    }
+}
+
+void TDesktopShell::PlaceWindow() {
+    int desktopWidth = 0, desktopHeight = 0;
+    DesktopSize(desktopWidth, desktopHeight);
+    const TWindowSize size = WindowSizeToOpen(FForm.Game, desktopWidth, desktopHeight);
+    // A form that is not shown yet opens centred at its new size.
+    FForm.SetClientSize(size.Width, size.Height);
+    FForm.Game.WindowWidth = size.Width;
+    FForm.Game.WindowHeight = size.Height;
+}
+
+void TDesktopShell::ViewReady() {
+    if (!FForm.Ombrix->FullScreen() && FForm.Game.WindowMaximized)
+        FForm.SetWindowState(TWindowState::wsMaximized);
+}
+
+void TDesktopShell::TrackWindow() {
+    if (FForm.Ombrix->FullScreen()) return;
+    TGameState& game = FForm.Game;
+    game.WindowMaximized = FForm.Maximized();
+    // The size to come back to is the one the player gave it, not the maximised one.
+    if (game.WindowMaximized) return;
+    game.WindowWidth = FForm.Width();
+    game.WindowHeight = FForm.Height();
 }
 
 void TDesktopShell::BeforeSwap() {
@@ -83,6 +127,7 @@ void TDesktopShell::SwitchFullScreen() {
     const uint32_t started = GetTickCount();
     const TScreenKept kept = {game.GameScreen, game.FadeIn, game.FadeOut, game.FadeAlpha};
     const bool fullScreen = !FForm.Ombrix->FullScreen();
+    TrackWindow(); // the window as the player left it, before full screen covers it
     if (FForm.Ombrix->Initialized()) ForgetViewNames(game);
     FForm.Ombrix->SetFullScreen(fullScreen);
     game.GameScreen = kept.GameScreen;

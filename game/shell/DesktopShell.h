@@ -1,8 +1,9 @@
 // DesktopShell.h -- what a desktop player expects around the game, owned by the main
 // form: Alt+Enter and F11 switch between a window and full screen without losing the
 // game in progress, F12 saves a screenshot, F3 shows the frame rate, a game pad's
-// right stick and Start and Back buttons are taken in, the clock stops while another
-// program is in front, and the window can be resized.
+// right stick and Start and Back buttons are taken in, the pad walks the menus, the clock
+// stops while another program is in front, and the window can be resized: it opens at
+// a size for today's desktops and at the size and state the player left it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,18 @@ public:
     // written back at exit.
     void SwitchFullScreen();
     void ApplyViewOption(TViewOption Option);
+
+    // From FormCreate, once the settings are read: the window's size for windowed play
+    // (the remembered one, or the first start's), centred.
+    void PlaceWindow();
+    // The view has been made (OnInitialize): in a window the player left maximised, the
+    // window is maximised again.
+    void ViewReady();
+    // The window's size and maximised state as the player has them, into the settings
+    // (in a window only; full screen leaves them as they were): before a switch to full
+    // screen and at the end of the run. Not every frame: a window being dragged larger
+    // would save "peli.ini" at every step.
+    void TrackWindow();
 
     bool ShowFramesPerSecond = false;
     bool ScreenshotPending() const { return FScreenshotPending; }

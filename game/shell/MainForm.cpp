@@ -11,11 +11,14 @@
 #include "game/draw/DrawScreens.h"
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Controls.h"
+#include "game/rules/Language.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/rules/Settings.h"
+#include "game/rules/SettingsPanel.h"
 #include "game/rules/Simulation.h"
 #include "game/shell/DataPaths.h"
 #include "game/shell/KeyBindings.h"
+#include "game/shell/WindowSize.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ProcessInfo.h"
 #include "platform/sdl/Display.h"
@@ -26,10 +29,7 @@
 
 namespace {
 
-// The form as designed: its size before the view takes over, and the font the intro
-// lines are measured with.
-constexpr int DesignWidth = 422;
-constexpr int DesignHeight = 348;
+// The font the intro lines are measured with (the form's, as designed).
 constexpr int FontPixelHeight = 27;
 
 } // namespace
@@ -102,8 +102,11 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate(TObject*) {
     const TGamePaths paths = GamePaths();
+    Game.LocaleDir = paths.LocaleDir;
     if (!Probe || !Probe->LoadStartState(Game, paths.DataDir))
         ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
+    else
+        ApplyLanguage(Game); // a replay keeps no Language setting: the system's language
     UseDataFolder(paths.DataDir);
     Ombrix->DataFolder = paths.DataDir;
     // The view is made later, at the first activation, in this display mode.
@@ -111,9 +114,11 @@ void TMainForm::FormCreate(TObject*) {
     Ombrix->DisplayWidth = uint16_t(mode.Width);
     Ombrix->DisplayHeight = uint16_t(mode.Height);
     Ombrix->SetFullScreen(Game.FullScreen);
+    Shell->PlaceWindow();
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
+    Shell->TrackWindow();
     if (SavesFiles()) WriteGameFiles(Game);
     Game.BaseIndex.reset();
     Game.BaseWorld.reset();
@@ -124,6 +129,7 @@ void TMainForm::OmbrixInitialize(TObject*) {
     Ombrix->CameraZ = 0;
     EnterIntro(Game);
     LoadAssets();
+    Shell->ViewReady();
 }
 
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
@@ -251,7 +257,12 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
     switch (Event.Kind) {
     case TInputKind::KeyDown: {
         uint16_t key = Event.Key;
-        ::FormKeyDown(Game, key, Event.Shift);
+        // The settings panel sees the menu's keys first; the menu's own rules only run
+        // for the keys it leaves.
+        // A changed setting is saved at the frame's end, as every setting change is.
+        const TSettingsPanelKey panel = SettingsPanelKeyDown(Game, key);
+        if (panel.LanguageChanged) ApplyLanguage(Game);
+        if (!panel.Taken) ::FormKeyDown(Game, key, Event.Shift);
         break;
     }
     case TInputKind::PointerMove: {

@@ -1,36 +1,5 @@
-// main.cpp -- program entry: the application, the main form, the message loop.
-//
-// For the player, for this run only, whatever "peli.ini" says:
-//   --windowed        open the view in a window
-//   --fullscreen      open the view full screen
-//   --no-sound        play silently, without opening an audio device
-// For development and tests:
-//   --frames N        close the main window after N frames
-//   --script FILE     deliver the scripted input of FILE (see game/shell/ScriptedInput.h)
-//   --clock-step MS   run on a fake clock that advances MS milliseconds per frame, with
-//                     frame pacing off, so minutes of play take seconds
-//   --capture-at N:FILE
-//                     after drawing frame N, write it to FILE as a PNG image (repeatable)
-//   --seed N          seed the random generator with N wherever it would be seeded from
-//                     the clock: with --clock-step and --script a run repeats exactly
-//   --messages-to-stderr
-//                     print what would be a message box on stderr instead (a box would
-//                     wait for a player that an unattended run does not have)
-//   --dump-scores FILE
-//                     at the end, write the high-score table to FILE as "score.dat" holds it
-//   --no-culling      draw the flies and smoke puffs outside the view too
-//   --full-detail     draw every fly from its full model, however small it shows
-//   --blend-everything
-//                     draw opaque materials blended too, as the fixed GL state would
-// (these show what a saving changes: culling and unblended opaque materials, not a
-// single pixel)
-// Demos (game/demo/DemoSession.h, the format in docs/demo-format.md); a replay takes none of
-// --script, --clock-step, --frames and --seed (nor --capture-at with --play), and writes
-// neither "peli.ini" nor "score.dat":
-//   --record FILE     play, and record the game into FILE
-//   --play FILE       replay FILE at its recorded pace
-//   --timedemo FILE   replay FILE as fast as the machine draws; print one line of JSON
-//                     (silently: no audio device is opened, so sound never costs a figure)
+// main.cpp -- program entry: the command line (game/shell/CommandLine.h lists the options;
+// `kelvaro --help` prints them), the application, the main form, the message loop.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +14,7 @@
 #include "game/demo/DemoSession.h"
 #include "game/draw/AssetReadAhead.h"
 #include "game/rules/HighScores.h"
+#include "game/shell/CommandLine.h"
 #include "game/shell/DataPaths.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/ScriptedInput.h"
@@ -58,94 +28,11 @@
 
 namespace {
 
-struct TOptions {
-    TViewOption View = TViewOption::FromSettings;
-    bool Sound = true;
-    long FrameLimit = 0;
-    std::string ScriptFile;
-    long ClockStep = 0;
-    std::multimap<long, std::string> Captures; // frame -> PNG file
-    bool MessagesToStderr = false;
-    long Seed = 0; // 0: seeds from the clock
-    std::string DumpScores;
-    TDrawOptions Drawing;
-    bool BlendEverything = false;
-    bool Demo = false;
-    TDemoMode DemoMode = TDemoMode::Record;
-    std::string DemoFile;
-};
-
-bool ReadDemoOption(const char* Option, const char* File, TOptions& Options) {
-    const struct {
-        const char* Name;
-        TDemoMode Mode;
-    } modes[] = {{"--record", TDemoMode::Record},
-                 {"--play", TDemoMode::Play},
-                 {"--timedemo", TDemoMode::Timedemo}};
-    for (const auto& m : modes) {
-        if (std::strcmp(Option, m.Name) != 0) continue;
-        if (Options.Demo) return false; // one demo mode a run
-        Options.Demo = true;
-        Options.DemoMode = m.Mode;
-        Options.DemoFile = File;
-        return true;
-    }
-    return false;
-}
-
-bool ReadCount(const char* Text, long& Value) {
-    char* end = nullptr;
-    Value = std::strtol(Text, &end, 10);
-    return end != Text && *end == '\0' && Value > 0;
-}
-
-bool ParseOptions(int argc, char** argv, TOptions& Options) {
-    for (int i = 1; i < argc; i++) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--no-sound") == 0) {
-            Options.Sound = false;
-        } else if (std::strcmp(argv[i], "--windowed") == 0) {
-            Options.View = TViewOption::Windowed;
-        } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
-            Options.View = TViewOption::FullScreen;
-        } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
-            if (!ReadCount(argv[++i], Options.FrameLimit)) return false;
-        } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
-            Options.ScriptFile = argv[++i];
-        } else if (std::strcmp(argv[i], "--clock-step") == 0 && hasValue) {
-            if (!ReadCount(argv[++i], Options.ClockStep)) return false;
-        } else if (std::strcmp(argv[i], "--capture-at") == 0 && hasValue) {
-            const std::string value = argv[++i];
-            const size_t colon = value.find(':');
-            long frame = 0;
-            if (colon == std::string::npos || colon + 1 == value.size() ||
-                !ReadCount(value.substr(0, colon).c_str(), frame))
-                return false;
-            Options.Captures.emplace(frame, value.substr(colon + 1));
-        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            if (!ReadCount(argv[++i], Options.Seed)) return false;
-        } else if (std::strcmp(argv[i], "--messages-to-stderr") == 0) {
-            Options.MessagesToStderr = true;
-        } else if (std::strcmp(argv[i], "--dump-scores") == 0 && hasValue) {
-            Options.DumpScores = argv[++i];
-        } else if (std::strcmp(argv[i], "--no-culling") == 0) {
-            Options.Drawing.CullUnseen = false;
-        } else if (std::strcmp(argv[i], "--full-detail") == 0) {
-            Options.Drawing.FlyDetailLevels = false;
-        } else if (std::strcmp(argv[i], "--blend-everything") == 0) {
-            Options.BlendEverything = true;
-        } else if (hasValue && ReadDemoOption(argv[i], argv[i + 1], Options)) {
-            ++i;
-        } else {
-            return false;
-        }
-    }
-    // A replay brings its own input, clock and seeds, and ends where its recording
-    // ended. A paced replay's frame count is not the timer's, which captures count by.
-    const bool replay = Options.Demo && Options.DemoMode != TDemoMode::Record;
-    return !(replay && (!Options.ScriptFile.empty() || Options.ClockStep > 0 ||
-                        Options.FrameLimit > 0 || Options.Seed > 0 ||
-                        (Options.DemoMode == TDemoMode::Play && !Options.Captures.empty())));
+// The name the program was started by, for its messages.
+std::string ProgramName(const char* Argv0) {
+    const std::string path = Argv0 ? Argv0 : "kelvaro";
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The development aids around each frame: the frame count (and --frames), the scripted
@@ -225,18 +112,22 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
 
 int main(int argc, char** argv) {
     const TSteadyClock::time_point programStart = TSteadyClock::now();
-    TOptions options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: %s [--windowed | --fullscreen] [--no-sound] [--frames N]\n"
-                     "       [--script FILE] [--clock-step MS]\n"
-                     "       [--capture-at N:FILE.png]... [--seed N] [--messages-to-stderr]\n"
-                     "       [--dump-scores FILE] [--no-culling] [--full-detail] "
-                     "[--blend-everything]\n"
-                     "       [--record FILE | --play FILE | --timedemo FILE]\n",
-                     argv[0]);
+    const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
+    const TParsedCommandLine parsed = ParseCommandLine(argc > 0 ? argc - 1 : 0, argv + 1);
+    switch (parsed.Command) {
+    case TCommand::Help:
+        std::fputs(UsageText(program).c_str(), stdout);
+        return 0;
+    case TCommand::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case TCommand::Error:
+        std::fputs(ErrorText(program, parsed.Error).c_str(), stderr);
         return 2;
+    case TCommand::Run:
+        break;
     }
+    const TOptions& options = parsed.Options;
 
     BlendEveryMaterial = options.BlendEverything;
     if (options.MessagesToStderr)

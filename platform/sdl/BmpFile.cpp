@@ -48,7 +48,7 @@ constexpr uint32_t RgbCompression = 0, BitFieldsCompression = 3, AlphaBitFieldsC
 // data is no BMP at all, which SDL refuses before it takes any memory.
 bool ReadLayout(const uint8_t* data, size_t size, TBmpLayout& layout) {
     uint8_t header[CompressionFieldEnd] = {};
-    std::memcpy(header, data, std::min(size, sizeof header));
+    if (size > 0) std::memcpy(header, data, std::min(size, sizeof header));
     if (header[0] != 'B' || header[1] != 'M') return false;
     layout.PixelOffset = ReadU32(header + 10);
     layout.InfoSize = ReadU32(header + FileHeaderSize);

@@ -88,6 +88,18 @@ void UpdateCursorVisibility() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+bool DesktopSize(int& width, int& height) {
+    width = height = 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    const TForm* form = MainForm();
+    const int onForm = form ? SDL_GetWindowDisplayIndex(form->Handle()) : -1;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(onForm >= 0 ? onForm : 0, &mode) != 0) return false;
+    width = mode.w;
+    height = mode.h;
+    return true;
+}
+
 void ShowWindow(TWindowHandle window, int command) {
     if (!window || command != SW_SHOWNORMAL) return;
     // Showing "normal" also restores a maximized window, as on Windows.

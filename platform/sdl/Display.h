@@ -26,5 +26,9 @@ void SetCursorPos(int x, int y);
 // pointer shows while the count is >= 0.
 int ShowCursor(bool show);
 
+// The desktop's size in pixels (the display the main form is on, else the first);
+// false, and 0 x 0, when the system tells none.
+bool DesktopSize(int& width, int& height);
+
 constexpr int SW_SHOWNORMAL = 1;
 void ShowWindow(TWindowHandle window, int command);

@@ -150,6 +150,11 @@ void TForm::SetWindowState(TWindowState state) {
     ApplyWindowState();
 }
 
+bool TForm::Maximized() const {
+    const uint32_t flags = SDL_GetWindowFlags(FWindow);
+    return !FFullScreen && (flags & SDL_WINDOW_MAXIMIZED) && !(flags & SDL_WINDOW_FULLSCREEN);
+}
+
 void TForm::ApplyWindowState() {
     // In a display-mode switch the window already covers the screen in that mode.
     if (FFullScreen) return;

@@ -120,6 +120,8 @@ public:
     void SetBorderStyle(TBorderStyle style);
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState state);
+    // The window is maximised now, by the program or by the player (not full screen).
+    bool Maximized() const;
     TFormStyle FormStyle = TFormStyle::fsNormal;
     void SetCursor(TCursor cursor);
     // Resizable by the player (windowed play); off by default.

@@ -104,11 +104,33 @@ void ReadLook(SDL_GameController* pad, TPadExtras& extras) {
     extras.LookY = std::clamp(y * scale, -1.0f, 1.0f);
 }
 
+// The menus take the left stick as a direction only when it is pushed this far (of full
+// deflection), so a stick resting a little off centre never walks them.
+constexpr float MenuStickThreshold = 0.5f;
+
+void ReadMenuButtons(SDL_GameController* pad, TPadExtras& extras) {
+    const auto held = [pad](SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(pad, b) != 0;
+    };
+    const auto axis = [pad](SDL_GameControllerAxis a) {
+        return SDL_GameControllerGetAxis(pad, a) / AxisFullScale;
+    };
+    extras.Start = held(SDL_CONTROLLER_BUTTON_START);
+    extras.Back = held(SDL_CONTROLLER_BUTTON_BACK);
+    extras.A = held(SDL_CONTROLLER_BUTTON_A);
+    extras.B = held(SDL_CONTROLLER_BUTTON_B);
+    extras.Y = held(SDL_CONTROLLER_BUTTON_Y);
+    const float x = axis(SDL_CONTROLLER_AXIS_LEFTX), y = axis(SDL_CONTROLLER_AXIS_LEFTY);
+    extras.Up = held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -MenuStickThreshold;
+    extras.Down = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= MenuStickThreshold;
+    extras.Left = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x <= -MenuStickThreshold;
+    extras.Right = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x >= MenuStickThreshold;
+}
+
 void ReadController(SDL_GameController* pad, int range, int deadZone, TDXInputStates& states,
                     TPadExtras& extras) {
     ReadLook(pad, extras);
-    extras.Start = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
-    extras.Back = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_BACK);
+    ReadMenuButtons(pad, extras);
     SetDirections(Scaled(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), range),
                   Scaled(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), range),
                   deadZone, states);

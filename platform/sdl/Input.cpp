@@ -40,8 +40,9 @@ void TDXInput::Update() {
     States.reset();
     LookX = 0;
     LookY = 0;
-    PadStart = false;
-    PadBack = false;
+    PadStart = PadBack = false;
+    PadA = PadB = PadY = false;
+    PadUp = PadDown = PadLeft = PadRight = false;
     // Another program in front: its keys and its player's pad are not ours.
     if (!Application() || !Application()->Active()) {
         FReadBefore = false;
@@ -65,4 +66,11 @@ void TDXInput::Update() {
     LookY = extras.LookY * pixels;
     PadStart = extras.Start;
     PadBack = extras.Back;
+    PadA = extras.A;
+    PadB = extras.B;
+    PadY = extras.Y;
+    PadUp = extras.Up;
+    PadDown = extras.Down;
+    PadLeft = extras.Left;
+    PadRight = extras.Right;
 }

@@ -35,6 +35,10 @@ public:
     // A game pad's Start and Back buttons are held (the menus take them as Enter and
     // Escape). They also hold their button states, as every pad button does.
     bool PadStart = false, PadBack = false;
+    // The pad's own A, B and Y buttons and its directions (d-pad, or the left stick pushed
+    // at least half way), apart from the keys that hold the same states, for the menus.
+    bool PadA = false, PadB = false, PadY = false;
+    bool PadUp = false, PadDown = false, PadLeft = false, PadRight = false;
 
     // Tests: hold or release a key as if pressed, without a window system.
     static void SetKeyHeld(uint16_t key, bool held);

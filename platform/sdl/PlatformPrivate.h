@@ -22,10 +22,13 @@ void HandleControllerEvent(const SDL_Event& event);
 void OpenGameControllers(); // those plugged in already
 void CloseGameControllers();
 // What the first device gives beyond the states: a game pad's right stick (each axis
-// -1..1 after its dead zone and response curve, y down) and its Start and Back buttons.
+// -1..1 after its dead zone and response curve, y down), its Start, Back, A, B and Y
+// buttons, and its d-pad or left stick pushed well over (the menus' directions).
 struct TPadExtras {
     float LookX = 0, LookY = 0;
     bool Start = false, Back = false;
+    bool A = false, B = false, Y = false;
+    bool Up = false, Down = false, Left = false, Right = false;
 };
 // The first pad or joystick's stick, d-pad and buttons, added to states.
 void ReadFirstController(int range, int deadZone, std::bitset<isStateCount>& states,

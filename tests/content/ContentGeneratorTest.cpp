@@ -1,11 +1,13 @@
 // ContentGeneratorTest.cpp -- the generator writes the same bytes on every run (and what
-// the build put next to the game is exactly that), and the intro text is in the form the
-// game reads.
+// the build put next to the game is exactly that), and the intro texts (Finnish and
+// English) are in the form the game reads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "content/GeneratedContent.h"
 #include "support/TempDir.h"
@@ -46,6 +48,7 @@ TEST(ContentGenerator, WritesTheSameBytesOnEveryRun) {
     EXPECT_EQ(a.count("textures/laser.jpg"), 1u);
     EXPECT_EQ(a.count("textures/savu.png"), 1u);
     EXPECT_EQ(a.count("intro.txt"), 1u);
+    EXPECT_EQ(a.count("intro.en.txt"), 1u);
 }
 
 TEST(ContentGenerator, RefusesAMissingOutputArgument) {
@@ -53,17 +56,34 @@ TEST(ContentGenerator, RefusesAMissingOutputArgument) {
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
-TEST(IntroText, IsShortWindows1252LinesEndingInCrLf) {
-    const std::string bytes = ReadBytes(GameFolder() + "intro.txt");
-    ASSERT_FALSE(bytes.empty());
+// The intro's lines as the game reads them: every one ends in CR LF.
+std::vector<std::string> IntroLines(const std::string& File) {
+    const std::string bytes = ReadBytes(GameFolder() + File);
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < bytes.size()) {
-        size_t end = bytes.find("\r\n", start);
-        ASSERT_NE(end, std::string::npos) << "the last line ends in CR LF too";
+        const size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << File << ": the last line ends in CR LF too";
+            break;
+        }
         lines.push_back(bytes.substr(start, end - start));
         start = end + 2;
     }
+    return lines;
+}
+
+struct TIntroCase {
+    const char* File;
+    bool FinnishLetters; // the text has ä or ö
+};
+
+class IntroText : public ::testing::TestWithParam<TIntroCase> {};
+
+TEST_P(IntroText, IsShortWindows1252LinesEndingInCrLf) {
+    const TIntroCase& c = GetParam();
+    const std::vector<std::string> lines = IntroLines(c.File);
+    ASSERT_FALSE(lines.empty());
     EXPECT_GE(lines.size(), 25u);
     EXPECT_LE(lines.size(), 35u);
     bool finnishLetters = false;
@@ -76,7 +96,24 @@ TEST(IntroText, IsShortWindows1252LinesEndingInCrLf) {
             finnishLetters |= c == 0xE4 || c == 0xF6; // ä, ö
         }
     }
-    EXPECT_TRUE(finnishLetters);
+    EXPECT_EQ(finnishLetters, c.FinnishLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IntroText,
+                         ::testing::Values(TIntroCase{"intro.txt", true},
+                                           TIntroCase{"intro.en.txt", false}),
+                         [](const auto& Info) {
+                             return std::string(Info.param.FinnishLetters ? "Finnish" : "English");
+                         });
+
+// The English intro tells the same story line for line: it scrolls for as long, and its
+// paragraphs break where the Finnish ones do.
+TEST(IntroText, EnglishHasTheFinnishLinesAndParagraphs) {
+    const std::vector<std::string> finnish = IntroLines("intro.txt");
+    const std::vector<std::string> english = IntroLines("intro.en.txt");
+    ASSERT_EQ(english.size(), finnish.size());
+    for (size_t i = 0; i < finnish.size(); ++i)
+        EXPECT_EQ(english[i].empty(), finnish[i].empty()) << "line " << i;
 }
 
 } // namespace

@@ -119,6 +119,8 @@ TEST_F(Install, PutsTheGameItsToolsDataAndDesktopFilesInPlace) {
              "bin/kelvaro",
              "bin/kelvaro-model",
              "share/kelvaro/intro.txt",
+             "share/kelvaro/intro.en.txt",
+             "share/locale/en/LC_MESSAGES/kelvaro.mo",
              "share/kelvaro/objects/kelvaro.w3d",
              "share/kelvaro/objects/Fly3.w3d",
              "share/kelvaro/textures/laser.jpg",

@@ -12,9 +12,11 @@ TProgramCopy::TProgramCopy() {
     const fs::path bin = KELVARO_BIN_DIR;
     const fs::path here = FFolder.Path();
     fs::copy_file(bin / "kelvaro", here / "kelvaro");
-    for (const char* folder : {"textures", "objects", "sounds"})
+    for (const char* folder : {"textures", "objects", "sounds", "locale"})
         if (fs::is_directory(bin / folder))
             fs::copy(bin / folder, here / folder, fs::copy_options::recursive);
+    if (fs::is_regular_file(bin / "intro.en.txt"))
+        fs::copy_file(bin / "intro.en.txt", here / "intro.en.txt");
     if (fs::is_regular_file(bin / "intro.txt"))
         fs::copy_file(bin / "intro.txt", here / "intro.txt");
     else
@@ -28,12 +30,13 @@ int TProgramCopy::Run(const std::string& Options, int TimeoutSeconds,
     // program's frames and input. -displayfd picks a free display number without races
     // and reports it once the server is ready.
     const std::string command =
-        "cd '" + FFolder.Path() +
-        "' && { Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt "
+        "cd '" + FFolder.Path() + "' && { Xvfb -displayfd 3 -screen 0 " + FScreen +
+        "x24 -nolisten tcp 3>display.txt "
         "2>/dev/null & server=$!; "
         "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done; "
         "DISPLAY=:$(head -n 1 display.txt) timeout " +
-        std::to_string(TimeoutSeconds) + " env " + Environment + " ./kelvaro " + Options +
+        std::to_string(TimeoutSeconds) + " env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C " +
+        Environment + " ./kelvaro " + Options +
         "; status=$?; kill $server; wait $server 2>/dev/null; exit $status; }";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -44,11 +47,12 @@ int TProgramCopy::RunWhile(const std::string& Options, const std::string& Meanwh
     // The program runs without "timeout" in front, so that $game is its own process id
     // and a signal sent to it reaches it alone; a watchdog stands in for the timeout.
     const std::string command =
-        "cd '" + FFolder.Path() +
-        "' && { Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt "
+        "cd '" + FFolder.Path() + "' && { Xvfb -displayfd 3 -screen 0 " + FScreen +
+        "x24 -nolisten tcp 3>display.txt "
         "2>/dev/null & server=$!; "
         "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done; "
-        "DISPLAY=:$(head -n 1 display.txt) ALSOFT_DRIVERS=null ./kelvaro " +
+        "DISPLAY=:$(head -n 1 display.txt) ALSOFT_DRIVERS=null LANG=C "
+        "LANGUAGE= LC_ALL= LC_MESSAGES= ./kelvaro " +
         Options +
         " & game=$!; "
         "( exec >/dev/null 2>&1; sleep " +

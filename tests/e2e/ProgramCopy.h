@@ -9,15 +9,21 @@
 class TProgramCopy {
 public:
     // Copies KELVARO_BIN_DIR/kelvaro and, where the build has them, its "textures",
-    // "objects" and "sounds" folders and "intro.txt"; without one, a two-line "intro.txt" is
-    // written, so start-up never stops at a message box.
+    // "objects", "sounds" and "locale" folders, "intro.txt" and "intro.en.txt"; without an
+    // intro, a two-line "intro.txt" is written, so start-up never stops at a message box.
     TProgramCopy();
 
     const TTempDir& Folder() const { return FFolder; }
+    // The size of the display runs get, "1024x768" unless set. On it a first windowed
+    // start opens at the design size, 422 x 348 (the largest multiple in three quarters
+    // of the screen), so whole games draw no more pixels than they need.
+    void SetScreen(const std::string& WidthByHeight) { FScreen = WidthByHeight; }
     // Runs the copy with Options on a display of its own, under "timeout", from its
     // folder, with the variables of Environment ("NAME=value ..."): by default OpenAL
-    // Soft's null output, so a test run plays its sound to nobody. Returns the exit code,
-    // 124 when it had to be stopped, -1 when it did not exit normally.
+    // Soft's null output, so a test run plays its sound to nobody. The language variables
+    // are cleared first, so the game shows its original texts whatever the machine's
+    // locale unless Environment sets them ("LANGUAGE=en"). Returns the exit code, 124
+    // when it had to be stopped, -1 when it did not exit normally.
     int Run(const std::string& Options, int TimeoutSeconds = 60,
             const std::string& Environment = "ALSOFT_DRIVERS=null") const;
     // The same, with the shell command Meanwhile run beside the program from its folder,
@@ -29,4 +35,5 @@ public:
 
 private:
     TTempDir FFolder;
+    std::string FScreen = "1024x768";
 };

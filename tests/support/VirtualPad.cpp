@@ -35,8 +35,11 @@ void TVirtualPad::SetAxis(TAxis Axis, double Fraction) {
 
 void TVirtualPad::SetButton(TButton Button, bool Pressed) {
     static const SDL_GameControllerButton buttons[] = {
-        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK,
-        SDL_CONTROLLER_BUTTON_START};
+        SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+        SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,
+        SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_DPAD_UP,
+        SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+        SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
     SDL_JoystickSetVirtualButton(Stick(FJoystick), buttons[Button],
                                  Pressed ? SDL_PRESSED : SDL_RELEASED);
 }

@@ -6,7 +6,7 @@
 class TVirtualPad {
 public:
     enum TAxis { LeftX, LeftY, RightX, RightY };
-    enum TButton { A, B, Back, Start };
+    enum TButton { A, B, Back, Start, Y, DPadUp, DPadDown, DPadLeft, DPadRight };
 
     // Plugs in a pad SDL knows as a game controller; the application's next message
     // pass opens it. Throws std::runtime_error when SDL cannot make one.

@@ -11,6 +11,7 @@
 #include "game/rules/Settings.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keys.h"
+#include "platform/core/Translation.h"
 #include "support/GameTestSupport.h"
 #include "support/TempDir.h"
 
@@ -55,9 +56,11 @@ TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
     EXPECT_EQ(Game.AppliedResolution, 2);
     EXPECT_EQ(Game.EditIndex, -1);
     WriteGameFiles(Game);
+    // The original keys first, then the later ones with their defaults.
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\n"
-              "Music=6\r\n");
+              "Music=6\r\nLanguage=\r\nWindowWidth=0\r\nWindowHeight=0\r\n"
+              "WindowMaximized=0\r\n");
     EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
     EXPECT_TRUE(Messages.Texts.empty());
 }
@@ -74,7 +77,8 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
-              "Volume=10\r\nFullScreen=1\r\nMusic=6\r\n[Other]\r\nKey=value\r\n");
+              "Volume=10\r\nFullScreen=1\r\nMusic=6\r\nLanguage=\r\nWindowWidth=0\r\n"
+              "WindowHeight=0\r\nWindowMaximized=0\r\n[Other]\r\nKey=value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
@@ -100,6 +104,67 @@ TEST_F(GameFiles, SoundVolumesAreClampedWhenRead) {
     EXPECT_EQ(Game.Music, 10);
 }
 
+struct TLaterKeyCase {
+    const char* Name;
+    const char* Lines; // of the [Settings] section
+    int32_t Volume, Music;
+    const char* Language;
+    int32_t WindowWidth, WindowHeight;
+    bool WindowMaximized;
+};
+
+class LaterKeys : public ::testing::TestWithParam<TLaterKeyCase> {};
+
+TEST_P(LaterKeys, AreReadCheckedAndWrittenBack) {
+    const TLaterKeyCase& c = GetParam();
+    TTempDir dir;
+    dir.WriteFile("intro.txt", "Eka\r\n");
+    dir.WriteFile("peli.ini", std::string("[Settings]\r\n") + c.Lines);
+    TGameState game;
+    ReadGameFiles(game, dir.Path());
+    EXPECT_EQ(game.Volume, c.Volume);
+    EXPECT_EQ(game.Music, c.Music);
+    EXPECT_EQ(game.Language, c.Language);
+    EXPECT_EQ(game.WindowWidth, c.WindowWidth);
+    EXPECT_EQ(game.WindowHeight, c.WindowHeight);
+    EXPECT_EQ(game.WindowMaximized, c.WindowMaximized);
+    WriteGameFiles(game);
+    TGameState again;
+    ReadGameFiles(again, dir.Path());
+    EXPECT_EQ(again.Volume, c.Volume);
+    EXPECT_EQ(again.Language, c.Language);
+    EXPECT_EQ(again.WindowWidth, c.WindowWidth);
+    EXPECT_EQ(again.WindowMaximized, c.WindowMaximized);
+    SetTextLanguage("");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LaterKeys,
+    ::testing::Values(TLaterKeyCase{"Missing", "", 8, 6, "", 0, 0, false},
+                      TLaterKeyCase{"Set",
+                                    "Volume=3\r\nMusic=0\r\nLanguage=en\r\nWindowWidth=844\r\n"
+                                    "WindowHeight=696\r\nWindowMaximized=1\r\n",
+                                    3, 0, "en", 844, 696, true},
+                      TLaterKeyCase{"Finnish", "Language=fi\r\n", 8, 6, "fi", 0, 0, false},
+                      TLaterKeyCase{"OutOfRange",
+                                    "Volume=-4\r\nMusic=99\r\nLanguage=de\r\nWindowWidth=-5\r\n", 0,
+                                    10, "", 0, 0, false},
+                      TLaterKeyCase{"NotNumbers", "Volume=loud\r\nMusic=\r\nWindowHeight=big\r\n",
+                                    8, 6, "", 0, 0, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(GameFiles, SaveSettingsWritesAtOnceAndKeepsTheFileOpen) {
+    ReadGameFiles(Game, Dir.Path());
+    Game.Language = "en";
+    Game.Volume = 2;
+    SaveSettings(Game);
+    EXPECT_NE(Dir.ReadFile("peli.ini").find("Volume=2\r\nMusic=6\r\nLanguage=en\r\n"),
+              std::string::npos)
+        << Dir.ReadFile("peli.ini");
+    EXPECT_TRUE(Game.IniFile);
+    SetTextLanguage("");
+}
+
 TEST_F(GameFiles, IntroLinesWithEveryLineBreak) {
     ReadGameFiles(Game, Dir.Path());
     EXPECT_EQ(Game.IntroLines, (std::vector<std::string>{"Eka", "", "Toka", "Kolmas"}));
@@ -121,14 +186,14 @@ TEST_F(GameFiles, MissingIntroIsReportedAndStartUpGoesOn) {
 TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
     ReadGameFiles(Game, Dir.Path());
     SaveChangedFiles(Game); // no file yet: the defaults are what changed
-    EXPECT_EQ(
-        Dir.ReadFile("peli.ini"),
-        "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n");
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\n");
     Game.InvMouse = true;
     SaveChangedFiles(Game);
-    EXPECT_EQ(
-        Dir.ReadFile("peli.ini"),
-        "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n");
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\n");
     // Nothing changed since: the file is left alone.
     Dir.WriteFile("peli.ini", "untouched");
     SaveChangedFiles(Game);
@@ -164,9 +229,9 @@ TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {
     EXPECT_EQ(Game.Resolution, 2);
     EXPECT_EQ(Game.HighScores[0].Score, 0u); // the table's 240 bytes, all 0
     WriteGameFiles(Game);
-    EXPECT_EQ(
-        Dir.ReadFile("peli.ini"),
-        "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n");
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\n");
 }
 
 TEST_F(GameFiles, ScoresNotSavedOverATableThatCouldNotBeMovedAsideAreReported) {

@@ -1,17 +1,23 @@
 // DesktopShellTest.cpp -- the main form on a real display: Alt+Enter and F11 switch
 // between a window and full screen keeping the game in progress, the clock stops while
 // the program is inactive, a virtual game pad turns the craft and works the menus, F12
-// saves the frame as a PNG of the window's size, F3 draws the frame rate, and a resized
-// window keeps the 4:3 picture.
+// saves the frame as a PNG of the window's size, F3 draws the frame rate, a resized
+// window keeps the 4:3 picture, the pad walks the menu, its settings panel and the name
+// entry, and the window opens at the size the player left it.
 #include <GL/gl.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
+#include "game/draw/ScreenTexts.h"
+#include "game/rules/HighScores.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/shell/MainForm.h"
+#include "game/shell/WindowSize.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Translation.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/ImageDecode.h"
 #include "support/GLTestContext.h"
@@ -275,4 +281,129 @@ TEST_F(DesktopShell, F3ShowsTheFrameRate) {
     Frame();
     Form->DeliverKeyDown(VK_F3, 0);
     EXPECT_FALSE(Form->Shell->ShowFramesPerSecond);
+}
+
+namespace {
+
+// A pad button held for one frame, then let go for one.
+void Tap(TVirtualPad& Pad, TVirtualPad::TButton Button, const std::function<void()>& Frame) {
+    Pad.SetButton(Button, true);
+    Frame();
+    Pad.SetButton(Button, false);
+    Frame();
+}
+
+} // namespace
+
+TEST_F(DesktopShell, VirtualPadWalksTheMenuAndItsSettingsPanel) {
+    TVirtualPad pad;
+    const auto frame = [this] { Frame(); };
+    frame();
+    TTempDir saves; // the panel saves at once: here, not in the build's folder
+    Form->Game.SaveDir = saves.Path();
+    Form->Game.IniFile.reset();
+    Form->Game.GameScreen = gsMenu;
+    Form->Game.FadeIn = false;
+    Form->Game.MenuIndex = miStartGame;
+
+    Tap(pad, TVirtualPad::DPadDown, frame);
+    EXPECT_EQ(Form->Game.MenuIndex, miInvertMouse);
+    pad.SetAxis(TVirtualPad::LeftY, 1.0); // the stick pushed down walks as the d-pad does
+    frame();
+    pad.SetAxis(TVirtualPad::LeftY, 0.2); // a stick resting a little off centre does not
+    frame();
+    frame();
+    EXPECT_EQ(Form->Game.MenuIndex, miResolution);
+    pad.SetAxis(TVirtualPad::LeftY, 0);
+    Tap(pad, TVirtualPad::DPadUp, frame);
+    EXPECT_EQ(Form->Game.MenuIndex, miInvertMouse);
+    Tap(pad, TVirtualPad::A, frame); // A chooses: the inversion flips
+    EXPECT_TRUE(Form->Game.InvMouse);
+
+    // Y opens the settings panel; right turns the volume up, saved at once.
+    Tap(pad, TVirtualPad::Y, frame);
+    ASSERT_TRUE(Form->Game.SettingsOpen);
+    Tap(pad, TVirtualPad::DPadRight, frame);
+    EXPECT_EQ(Form->Game.Volume, 9);
+    EXPECT_NE(saves.ReadFile("peli.ini").find("Volume=9\r\n"), std::string::npos)
+        << saves.ReadFile("peli.ini");
+    // The language row, twice right: English, shown and saved at once.
+    Tap(pad, TVirtualPad::DPadDown, frame);
+    Tap(pad, TVirtualPad::DPadDown, frame);
+    Tap(pad, TVirtualPad::DPadRight, frame);
+    Tap(pad, TVirtualPad::DPadRight, frame);
+    EXPECT_EQ(Form->Game.Language, "en");
+    EXPECT_EQ(Tr1252(MenuHeader), "Menu");
+    EXPECT_NE(saves.ReadFile("peli.ini").find("Language=en\r\n"), std::string::npos);
+    // B closes the panel, and the menu is as it was.
+    Tap(pad, TVirtualPad::B, frame);
+    EXPECT_FALSE(Form->Game.SettingsOpen);
+    EXPECT_EQ(Form->Game.MenuIndex, miInvertMouse);
+    // Then B is the menu's Escape: "Lopeta" is selected.
+    Tap(pad, TVirtualPad::B, frame);
+    EXPECT_EQ(Form->Game.MenuIndex, miQuit);
+    EXPECT_FALSE(Form->Game.FadeOut);
+    SetTextLanguage("");
+}
+
+TEST_F(DesktopShell, VirtualPadTypesAWholeHighScoreName) {
+    TVirtualPad pad;
+    const auto frame = [this] { Frame(); };
+    frame();
+    TGameState& game = Form->Game;
+    game.GameScreen = gsStats;
+    game.FadeIn = false;
+    game.FadeAlpha = 0;
+    DefaultHighScores(game.HighScores);
+    EnterScore(game, 3700);
+    ASSERT_EQ(game.EditIndex, 1);
+    const auto name = [&game] { return NameOf(game.HighScores[1]); };
+
+    // Left rubs "Pelaaja" out, letter by letter.
+    for (int i = 0; i < 7; ++i)
+        Tap(pad, TVirtualPad::DPadLeft, frame);
+    EXPECT_EQ(name(), "");
+    // Up gives "A", again "B"; right adds a new "A".
+    Tap(pad, TVirtualPad::DPadUp, frame);
+    Tap(pad, TVirtualPad::DPadUp, frame);
+    Tap(pad, TVirtualPad::DPadRight, frame);
+    EXPECT_EQ(name(), "BA");
+    // The stick held up steps on by itself, as a held key repeats, to a small "o".
+    pad.SetAxis(TVirtualPad::LeftY, -1.0);
+    for (int i = 0; i < 100 && name() != "Bo"; ++i)
+        Frame(50);
+    pad.SetAxis(TVirtualPad::LeftY, 0);
+    frame();
+    EXPECT_EQ(name(), "Bo");
+    // A ends the entry; the table keeps the name; a second A leaves for the menu.
+    Tap(pad, TVirtualPad::A, frame);
+    EXPECT_EQ(game.EditIndex, -1);
+    EXPECT_EQ(NameOf(game.HighScores[1]), "Bo");
+    EXPECT_FALSE(game.FadeOut);
+    Tap(pad, TVirtualPad::A, frame);
+    EXPECT_TRUE(game.FadeOut);
+    EXPECT_EQ(game.GameScreen, gsStats);
+}
+
+TEST_F(DesktopShell, WindowOpensAtTheRememberedSizeAndFollowsThePlayer) {
+    Form->Game.WindowWidth = 600;
+    Form->Game.WindowHeight = 450;
+    Form->Shell->PlaceWindow();
+    EXPECT_EQ(Form->Width(), 600);
+    EXPECT_EQ(Form->Height(), 450);
+    Frame();                       // the window system's word on the new size
+    Form->DeliverResize(700, 500); // the player drags it bigger
+    Form->Shell->TrackWindow();
+    EXPECT_EQ(Form->Game.WindowWidth, 700);
+    EXPECT_EQ(Form->Game.WindowHeight, 500);
+    EXPECT_FALSE(Form->Game.WindowMaximized);
+    // None remembered: the first start's size for the screen.
+    Form->Game.WindowWidth = Form->Game.WindowHeight = 0;
+    Form->Shell->PlaceWindow();
+    int desktopWidth = 0, desktopHeight = 0;
+    ASSERT_TRUE(DesktopSize(desktopWidth, desktopHeight));
+    const TWindowSize first = FirstWindowSize(desktopWidth, desktopHeight);
+    EXPECT_EQ(Form->Width(), first.Width);
+    EXPECT_EQ(Form->Height(), first.Height);
+    EXPECT_EQ(Form->Game.WindowWidth, first.Width);
 }

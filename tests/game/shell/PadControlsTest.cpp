@@ -1,9 +1,10 @@
 // PadControlsTest.cpp -- the pad's right stick turns the craft as the mouse does (with
-// inverted mouse too), and Start and Back give one key per press, on the menu screens
-// only.
+// inverted mouse too); its buttons give one key per press and its directions repeat as
+// held keys, on the menu screens only; and a name is typed with up, down, left, right.
 #include <gtest/gtest.h>
 
 #include "game/rules/Controls.h"
+#include "game/rules/HighScores.h"
 #include "game/shell/PadControls.h"
 #include "support/GameTestSupport.h"
 
@@ -64,4 +65,152 @@ TEST(PadMenuKeys, MenuScreensAreAllButPlay) {
     }
     game.GameScreen = gsPlay;
     EXPECT_FALSE(IsMenuScreen(game));
+}
+
+namespace {
+
+TPadMenuInput Held(bool TPadMenuInput::*Button) {
+    TPadMenuInput input;
+    input.*Button = true;
+    return input;
+}
+
+struct TButtonCase {
+    const char* Name;
+    bool TPadMenuInput::*Button;
+    uint16_t Key;
+};
+
+class PadButtonKeys : public ::testing::TestWithParam<TButtonCase> {};
+
+} // namespace
+
+TEST_P(PadButtonKeys, OneKeyPerPress) {
+    TPadMenuKeys keys;
+    const TPadMenuInput input = Held(GetParam().Button);
+    EXPECT_EQ(keys.Pressed(input, 1000), std::vector<uint16_t>{GetParam().Key});
+    EXPECT_TRUE(keys.Pressed(input, 1300).empty()); // still held
+    EXPECT_TRUE(keys.Pressed(TPadMenuInput(), 1350).empty());
+    EXPECT_EQ(keys.Pressed(input, 1400), std::vector<uint16_t>{GetParam().Key});
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PadButtonKeys,
+                         ::testing::Values(TButtonCase{"A", &TPadMenuInput::A, VK_RETURN},
+                                           TButtonCase{"Start", &TPadMenuInput::Start, VK_RETURN},
+                                           TButtonCase{"B", &TPadMenuInput::B, VK_ESCAPE},
+                                           TButtonCase{"Back", &TPadMenuInput::Back, VK_ESCAPE},
+                                           TButtonCase{"Y", &TPadMenuInput::Y, VK_TAB},
+                                           TButtonCase{"Up", &TPadMenuInput::Up, VK_UP},
+                                           TButtonCase{"Down", &TPadMenuInput::Down, VK_DOWN},
+                                           TButtonCase{"Left", &TPadMenuInput::Left, VK_LEFT},
+                                           TButtonCase{"Right", &TPadMenuInput::Right, VK_RIGHT}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(PadMenuKeys, ButtonsNeverRepeat) {
+    TPadMenuKeys keys;
+    TPadMenuInput all;
+    all.A = all.B = all.Y = true;
+    EXPECT_EQ(keys.Pressed(all, 0).size(), 3u);
+    for (uint32_t t = 50; t <= 2000; t += 50)
+        EXPECT_TRUE(keys.Pressed(all, t).empty()) << t;
+}
+
+TEST(PadMenuKeys, AAndStartTogetherAreOneEnter) {
+    TPadMenuKeys keys;
+    EXPECT_EQ(keys.Pressed(Held(&TPadMenuInput::A), 0), std::vector<uint16_t>{VK_RETURN});
+    TPadMenuInput both = Held(&TPadMenuInput::A);
+    both.Start = true;
+    EXPECT_TRUE(keys.Pressed(both, 10).empty());
+}
+
+TEST(PadMenuKeys, AHeldDirectionRepeatsLikeAHeldKey) {
+    TPadMenuKeys keys;
+    const TPadMenuInput down = Held(&TPadMenuInput::Down);
+    // Frames every 50 ms for a second: the press, then at 400 ms and every 100 ms after.
+    std::vector<uint32_t> pressedAt;
+    for (uint32_t t = 0; t <= 1000; t += 50)
+        if (!keys.Pressed(down, 5000 + t).empty()) pressedAt.push_back(t);
+    EXPECT_EQ(pressedAt, (std::vector<uint32_t>{0, 400, 500, 600, 700, 800, 900, 1000}));
+    // Let go and push again: at once.
+    EXPECT_TRUE(keys.Pressed(TPadMenuInput(), 6050).empty());
+    EXPECT_EQ(keys.Pressed(down, 6100), std::vector<uint16_t>{VK_DOWN});
+    // A stall gives one repeat, not a burst.
+    EXPECT_TRUE(keys.Pressed(down, 6200).empty());
+    EXPECT_EQ(keys.Pressed(down, 9000).size(), 1u);
+    EXPECT_TRUE(keys.Pressed(down, 9050).empty());
+}
+
+namespace {
+
+// A game at its high-score screen with row 0 being named Name.
+TGameState NamingGame(const std::string& Name) {
+    TGameState game;
+    game.GameScreen = gsStats;
+    game.EditIndex = 0;
+    SetName(game.HighScores[0], Name);
+    return game;
+}
+
+// Delivers what the pad key means, as the shell does, and gives the name after it.
+std::string AfterPadKey(TGameState& Game, uint16_t PadKey) {
+    for (const TKeyPress& press : PadKeyPresses(Game, PadKey)) {
+        uint16_t key = press.Key;
+        FormKeyDown(Game, key, press.Shift);
+    }
+    return NameOf(Game.HighScores[0]);
+}
+
+struct TNameCase {
+    const char* Name;
+    const char* Before;
+    uint16_t PadKey;
+    const char* After;
+};
+
+class PadNameEntry : public ::testing::TestWithParam<TNameCase> {};
+
+} // namespace
+
+TEST_P(PadNameEntry, StepsAddsAndRubsOutLetters) {
+    TGameState game = NamingGame(GetParam().Before);
+    EXPECT_EQ(AfterPadKey(game, GetParam().PadKey), GetParam().After);
+    EXPECT_EQ(game.EditIndex, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PadNameEntry,
+    ::testing::Values(
+        TNameCase{"UpNextLetter", "Pelaaja", VK_UP, "Pelaajb"},
+        TNameCase{"DownPreviousLetter", "Pelaajb", VK_DOWN, "Pelaaja"},
+        TNameCase{"UpFromZToUmlauts", "Z", VK_UP, "\xC4"},
+        TNameCase{"UpFromCapitalsToSmall", "\xD6", VK_UP, "a"},
+        TNameCase{"UpFromSpaceWraps", "ab ", VK_UP, "abA"},
+        TNameCase{"DownFromAWraps", "A", VK_DOWN, " "},
+        TNameCase{"UpOnAnOtherCharacter", "Hi!", VK_UP, "HiA"},
+        TNameCase{"UpOnEmpty", "", VK_UP, "A"}, TNameCase{"DownOnEmpty", "", VK_DOWN, " "},
+        TNameCase{"RightAddsA", "Bo", VK_RIGHT, "BoA"},
+        TNameCase{"RightStopsAtSixteen", "ABCDEFGHIJKLMNOP", VK_RIGHT, "ABCDEFGHIJKLMNOP"},
+        TNameCase{"UpAtSixteen", "ABCDEFGHIJKLMNOP", VK_UP, "ABCDEFGHIJKLMNOQ"},
+        TNameCase{"LeftRubsOut", "Bot", VK_LEFT, "Bo"}, TNameCase{"LeftOnEmpty", "", VK_LEFT, ""},
+        TNameCase{"TabDoesNothing", "Bot", VK_TAB, "Bot"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(PadNameEntry, EveryLetterIsTypedByItsOwnKey) {
+    for (const char* c = PadNameLetters; *c; ++c) {
+        TGameState game = NamingGame("");
+        for (const char* step = PadNameLetters; step <= c; ++step)
+            AfterPadKey(game, VK_UP);
+        EXPECT_EQ(NameOf(game.HighScores[0]), std::string(1, *c));
+    }
+}
+
+TEST(PadNameEntry, AEndsTheEntryAndOtherScreensGetTheKeyItself) {
+    TGameState game = NamingGame("Bot");
+    AfterPadKey(game, VK_RETURN);
+    EXPECT_EQ(game.EditIndex, -1);
+    EXPECT_EQ(NameOf(game.HighScores[0]), "Bot");
+    // Without a name being typed, Up is Up.
+    EXPECT_EQ(PadKeyPresses(game, VK_UP), (std::vector<TKeyPress>{TKeyPress{VK_UP, 0}}));
+    game.GameScreen = gsMenu;
+    EXPECT_EQ(PadKeyPresses(game, VK_TAB), (std::vector<TKeyPress>{TKeyPress{VK_TAB, 0}}));
 }

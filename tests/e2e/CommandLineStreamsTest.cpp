@@ -1,0 +1,45 @@
+// CommandLineStreamsTest.cpp -- the program's command line as a shell sees it: --help on
+// stdout with status 0, --version likewise, and an unknown option on stderr with status
+// 2, the game never starting for any of them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramCopy.h"
+
+namespace {
+
+struct TStreamCase {
+    const char* Name;
+    const char* Options;
+    int Status;
+    const char* Stdout; // how stdout starts; null: empty
+    const char* Stderr; // what stderr holds; null: empty
+};
+
+class CommandLineStreams : public ::testing::TestWithParam<TStreamCase> {};
+
+TEST_P(CommandLineStreams, GoWhereAShellExpectsThem) {
+    const TStreamCase& c = GetParam();
+    const TProgramCopy program;
+    EXPECT_EQ(program.Run(std::string(c.Options) + " >out.txt 2>err.txt", 20), c.Status);
+    const std::string out = program.Folder().ReadFile("out.txt");
+    const std::string err = program.Folder().ReadFile("err.txt");
+    if (c.Stdout)
+        EXPECT_EQ(out.rfind(c.Stdout, 0), 0u) << out;
+    else
+        EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.Stderr ? c.Stderr : "");
+    EXPECT_EQ(program.Folder().ReadFile("peli.ini"), "") << "the game started";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineStreams,
+    ::testing::Values(TStreamCase{"Help", "--help", 0, "Usage: kelvaro [OPTION]...\n", nullptr},
+                      TStreamCase{"Version", "--version", 0, "kelvaro ", nullptr},
+                      TStreamCase{"Unknown", "--windowed --colour", 2, nullptr,
+                                  "kelvaro: unknown option '--colour'\n"
+                                  "Try 'kelvaro --help' for more information.\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

@@ -1,0 +1,202 @@
+// LanguageTest.cpp -- the texts of every screen in the player's language, with the
+// game's own English catalogue as the build makes it: English under LANGUAGE=en, exactly
+// the original bytes under a Finnish or C locale, the "Language" setting over the
+// environment; and the intro file each language reads.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/draw/ScreenTexts.h"
+#include "game/rules/HighScores.h"
+#include "game/rules/Language.h"
+#include "game/rules/Settings.h"
+#include "game/rules/SettingsPanel.h"
+#include "platform/core/Translation.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Every text the menu, play, name-entry and high-score screens show, as shown now.
+struct TShownTexts {
+    std::string Header, Credit, Score, Hint, NameEntryHint, Row, Panel[SettingsRowCount];
+    std::string Entries[MenuItemCount];
+};
+
+// The environment's language variables, all of them, for one test.
+class TLanguageEnvironment {
+public:
+    TLanguageEnvironment(const std::optional<std::string>& Language,
+                         const std::optional<std::string>& Lang)
+        : FLanguage("LANGUAGE", Language), FAll("LC_ALL", std::nullopt),
+          FMessages("LC_MESSAGES", std::nullopt), FLang("LANG", Lang) {}
+
+private:
+    TScopedEnv FLanguage, FAll, FMessages, FLang;
+};
+
+class ShownLanguage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game.LocaleDir = std::string(KELVARO_BIN_DIR) + "/locale/";
+        Game.Resolution = 1;
+        Game.Score = 0;
+        DefaultHighScores(Game.HighScores);
+        EnterScore(Game, 3700); // row 1, "Pelaaja", being named
+        Game.GameScreen = gsStats;
+    }
+    void TearDown() override { SetTextLanguage(""); }
+
+    TShownTexts Shown() {
+        TShownTexts t;
+        t.Header = Tr1252(MenuHeader);
+        t.Credit = Tr1252(CreditText);
+        t.Score = ScoreText(1234);
+        t.Hint = SettingsHintText();
+        t.NameEntryHint = NameEntryHintText(Game);
+        t.Row = HighScoreRowText(Game, 1);
+        for (int i = 0; i < SettingsRowCount; ++i)
+            t.Panel[i] = SettingsRowText(Game, i);
+        for (int i = 0; i < MenuItemCount; ++i)
+            t.Entries[i] = MenuEntryText(Game, i);
+        return t;
+    }
+
+    TGameState Game;
+};
+
+void ExpectOriginal(const TShownTexts& t) {
+    EXPECT_EQ(t.Header, "Valikko");
+    EXPECT_EQ(t.Credit, "Tekij\xE4: Vrandel");
+    EXPECT_EQ(t.Score, "Score: 1234");
+    EXPECT_EQ(t.Hint, "Tab: Asetukset");
+    EXPECT_EQ(t.NameEntryHint, ""); // the original high-score screen has no such line
+    EXPECT_EQ(t.Row, "Pelaaja_  3700");
+    EXPECT_EQ(t.Panel[0], "\xC4\xE4nenvoimakkuus: 8");
+    EXPECT_EQ(t.Panel[1], "Musiikki: 6");
+    EXPECT_EQ(t.Panel[2], "Kieli: j\xE4rjestelm\xE4");
+    EXPECT_EQ(t.Panel[3], "Takaisin");
+    EXPECT_EQ(t.Entries[0], "         Aloita peli");
+    EXPECT_EQ(t.Entries[1], "K\xE4\xE4nteinen hiiriohjaus");
+    EXPECT_EQ(t.Entries[2], " Resoluutio: 800x600");
+    EXPECT_EQ(t.Entries[3], "          Tilastot");
+    EXPECT_EQ(t.Entries[4], "           Lopeta");
+}
+
+struct TOriginalCase {
+    const char* Name;
+    std::optional<std::string> Language, Lang;
+};
+
+class OriginalLocale : public ShownLanguage, public ::testing::WithParamInterface<TOriginalCase> {};
+
+TEST_P(OriginalLocale, ShowsExactlyTheOriginalTexts) {
+    const TLanguageEnvironment env(GetParam().Language, GetParam().Lang);
+    ApplyLanguage(Game);
+    EXPECT_FALSE(Translating());
+    ExpectOriginal(Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, OriginalLocale,
+                         ::testing::Values(TOriginalCase{"Finnish", std::nullopt, "fi_FI.UTF-8"},
+                                           TOriginalCase{"C", std::nullopt, "C"},
+                                           TOriginalCase{"Unset", std::nullopt, std::nullopt},
+                                           TOriginalCase{"LanguageFinnish", "fi", "en_US.UTF-8"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
+    const TLanguageEnvironment env("en", std::nullopt);
+    ApplyLanguage(Game);
+    ASSERT_TRUE(Translating());
+    const TShownTexts t = Shown();
+    EXPECT_EQ(t.Header, "Menu");
+    EXPECT_EQ(t.Credit, "Made by Vrandel");
+    EXPECT_EQ(t.Score, "Score: 1234");
+    EXPECT_EQ(t.Hint, "Tab: Settings");
+    EXPECT_EQ(t.NameEntryHint, "New high score! Erase, type your name, press Enter");
+    EXPECT_EQ(t.Row, "Pelaaja_  3700"); // a name is the player's, in any language
+    EXPECT_EQ(t.Panel[0], "Volume: 8");
+    EXPECT_EQ(t.Panel[1], "Music: 6");
+    EXPECT_EQ(t.Panel[2], "Language: system");
+    EXPECT_EQ(t.Panel[3], "Back");
+    const char* const english[MenuItemCount] = {"Start game", "Inverted mouse",
+                                                "Resolution: 800x600", "High scores", "Quit"};
+    for (int i = 0; i < MenuItemCount; ++i) {
+        // Leading spaces centre each entry, as in the original.
+        const std::string& entry = t.Entries[i];
+        EXPECT_EQ(entry.substr(entry.find_first_not_of(' ')), english[i]) << i;
+    }
+    // Nothing left in Finnish letters.
+    for (const std::string* text : {&t.Header, &t.Credit, &t.Hint, &t.NameEntryHint, &t.Panel[0]})
+        EXPECT_EQ(text->find_first_of("\xE4\xF6\xC4\xD6"), std::string::npos) << *text;
+}
+
+struct TSettingCase {
+    const char* Name;
+    const char* Setting;
+    std::optional<std::string> Language, Lang;
+    bool English;
+};
+
+class LanguageSetting : public ShownLanguage, public ::testing::WithParamInterface<TSettingCase> {};
+
+TEST_P(LanguageSetting, OverridesTheEnvironment) {
+    const TSettingCase& c = GetParam();
+    const TLanguageEnvironment env(c.Language, c.Lang);
+    Game.Language = c.Setting;
+    ApplyLanguage(Game);
+    EXPECT_EQ(Translating(), c.English);
+    const TShownTexts t = Shown();
+    EXPECT_EQ(t.Header, c.English ? "Menu" : "Valikko");
+    EXPECT_EQ(t.Entries[1], c.English ? "    Inverted mouse" : "K\xE4\xE4nteinen hiiriohjaus");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LanguageSetting,
+    ::testing::Values(TSettingCase{"EnglishOverFinnish", "en", std::nullopt, "fi_FI.UTF-8", true},
+                      TSettingCase{"EnglishOverC", "en", std::nullopt, "C", true},
+                      TSettingCase{"FinnishOverLanguageEn", "fi", "en", "en_US.UTF-8", false},
+                      TSettingCase{"SystemFollowsLanguageEn", "", "en", std::nullopt, true},
+                      TSettingCase{"UnknownValueFollowsTheSystem", "de", std::nullopt, "C", false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(LanguageChoices, StepSystemFinnishEnglishAndRound) {
+    EXPECT_EQ(SteppedLanguage("", 1), "fi");
+    EXPECT_EQ(SteppedLanguage("fi", 1), "en");
+    EXPECT_EQ(SteppedLanguage("en", 1), "");
+    EXPECT_EQ(SteppedLanguage("", -1), "en");
+    EXPECT_EQ(SteppedLanguage("fi", -1), "");
+    EXPECT_EQ(CheckedLanguage("EN"), "");
+    EXPECT_EQ(CheckedLanguage("en"), "en");
+}
+
+TEST(IntroFile, TheLanguagesOwnWithTheOriginalToFallBackOn) {
+    TTempDir folder;
+    folder.WriteFile("intro.txt", "Eka\r\n");
+    EXPECT_EQ(IntroFileFor(folder.Path(), "en"), "intro.txt"); // none yet
+    folder.WriteFile("intro.en.txt", "First\r\n");
+    EXPECT_EQ(IntroFileFor(folder.Path(), "en"), "intro.en.txt");
+    EXPECT_EQ(IntroFileFor(folder.Path(), "fi"), "intro.txt");
+    folder.WriteFile("intro.fi.txt", "Toinen\r\n"); // the original is always intro.txt
+    EXPECT_EQ(IntroFileFor(folder.Path(), "fi"), "intro.txt");
+    EXPECT_EQ(IntroFileFor(folder.Path(), "sv"), "intro.txt");
+}
+
+TEST(IntroFile, StartUpReadsTheIntroOfTheLanguageInForce) {
+    TTempDir folder;
+    folder.WriteFile("intro.txt", "Eka\r\n");
+    folder.WriteFile("intro.en.txt", "First\r\n");
+    for (const auto& [setting, line] :
+         {std::pair<const char*, const char*>{"en", "First"}, {"fi", "Eka"}}) {
+        folder.WriteFile("peli.ini", std::string("[Settings]\r\nLanguage=") + setting + "\r\n");
+        TGameState game;
+        ReadGameFiles(game, folder.Path());
+        EXPECT_EQ(game.IntroLines, std::vector<std::string>{line}) << setting;
+    }
+    SetTextLanguage("");
+}
+
+} // namespace
