@@ -1,5 +1,5 @@
 // FullScreenResolutionTest.cpp -- "Resolution" on a display that cannot switch modes
-// (Xvfb has one, 1280x1024): full screen draws the picture at the chosen size and
+// (Xvfb has one, here 1280x1024): full screen draws the picture at the chosen size and
 // scales it onto the screen keeping its shape. Captured at 640x480 every picture pixel
 // is a 2x2 block between black bars; at 1280x1024 it is the screen's own detail.
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ namespace {
 // Into a game, so the frame has the sky, the building, the craft and the texts.
 const char* const Script = "frame 3 key 27\nframe 18 move 300 100\nframe 20 key 13\n";
 
-std::string CaptureAt(const TProgramCopy& Program, int Resolution) {
+std::string CaptureAt(TProgramCopy& Program, int Resolution) {
+    Program.SetScreen("1280x1024");
     Program.Folder().WriteFile("peli.ini",
                                "[Settings]\r\nResolution=" + std::to_string(Resolution) + "\r\n");
     Program.Folder().WriteFile("game.txt", Script);
@@ -51,7 +52,7 @@ int BlackPixels(const TFrameImage& Image, int Top, int Bottom) {
 } // namespace
 
 TEST(FullScreenResolution, At640x480ThePictureIsScaledTwiceBetweenBars) {
-    const TProgramCopy program;
+    TProgramCopy program;
     const TFrameImage image(CaptureAt(program, 0));
     ASSERT_EQ(image.Width(), 1280);
     ASSERT_EQ(image.Height(), 1024);
@@ -63,7 +64,7 @@ TEST(FullScreenResolution, At640x480ThePictureIsScaledTwiceBetweenBars) {
 }
 
 TEST(FullScreenResolution, At1280x1024ThePictureHasTheScreensDetail) {
-    const TProgramCopy program;
+    TProgramCopy program;
     const TFrameImage image(CaptureAt(program, 3));
     ASSERT_EQ(image.Width(), 1280);
     ASSERT_EQ(image.Height(), 1024);
