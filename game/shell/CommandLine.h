@@ -19,7 +19,7 @@ struct TOptions {
     bool MessagesToStderr = false;
     long Seed = 0; // 0: seeds from the clock
     std::string DumpScores;
-    TDrawOptions Drawing;          // --no-culling and --full-detail turn its savings off
+    TDrawOptions Drawing;         // --no-culling and --full-detail turn its savings off
     bool BlendEverything = false; // opaque materials blended too
     bool Demo = false;
     TDemoMode DemoMode = TDemoMode::Record;
