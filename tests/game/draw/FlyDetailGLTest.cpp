@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "game/draw/FlyDetail.h"
 #include "game/rules/GameState.h"
+#include "platform/core/PngWriter.h"
 #include "renderkit/GLContext.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -77,6 +79,19 @@ int VisiblyChanged(const TImage& A, const TImage& B) {
         if (largest > VisibleStep) ++changed;
     }
     return changed;
+}
+
+// With KELVARO_FLY_DETAIL_SHOTS=folder, the pictures at each switch point go there as
+// PNG images (top row first), for people to look at: "switch-L-at-R-level-N.png".
+void SaveShot(const TImage& Pixels, const std::string& Name) {
+    const char* folder = std::getenv("KELVARO_FLY_DETAIL_SHOTS");
+    if (!folder) return;
+    TImage topFirst(Pixels.size());
+    const size_t row = size_t(ViewWidth) * 3;
+    for (int y = 0; y < ViewHeight; ++y)
+        std::copy_n(Pixels.begin() + long(y * row), row,
+                    topFirst.begin() + long((ViewHeight - 1 - y) * row));
+    WritePngFile(std::string(folder) + "/" + Name + ".png", ViewWidth, ViewHeight, 3, topFirst);
 }
 
 class FlyDetailGL : public ::testing::Test {
@@ -159,5 +174,11 @@ TEST_F(FlyDetailGL, EachSwitchChangesFewerPixelsThanAHalfPixelMove) {
         const int moved = Changed(game, s.Level, s.RadiusPixels, 0.5);
         EXPECT_GT(switched, 0) << "the levels differ";
         EXPECT_LT(switched, moved);
+        RecordProperty("level" + std::to_string(s.Level) + "_switched", switched);
+        RecordProperty("level" + std::to_string(s.Level) + "_moved", moved);
+        for (const int level : {s.Level, s.Level + 1})
+            SaveShot(DrawFly(FlyDetailList(game, level, 0), game.FlyRadius, s.RadiusPixels, 50, 0),
+                     "switch-" + std::to_string(s.Level) + "-at-" +
+                         std::to_string(int(s.RadiusPixels)) + "px-level-" + std::to_string(level));
     }
 }
