@@ -16,6 +16,7 @@
 # build-game-bench/. KELVARO_BEFORE_BIN=FOLDER measures another build too, for a before
 # and after: its demos are its own recordings of the same script, and its runs
 # alternate with this build's, so both see the same load on a shared machine.
+# ONLY=TEXT runs only the cases whose name holds TEXT ("windowed").
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -51,7 +52,10 @@ EOF
 # A demo keeps the settings it was recorded with, Resolution among them.
 record() { # build resolution demo-file
   local game="$work/$1"
-  printf '[Settings]\r\nInvMouse=0\r\nResolution=%s\r\nFullScreen=1\r\n' "$2" >"$game/peli.ini"
+  # The window at the design size, which builds before the remembered window size
+  # open at too, so windowed cases draw the same pixels in every build.
+  printf '[Settings]\r\nInvMouse=0\r\nResolution=%s\r\nFullScreen=1\r\nWindowWidth=422\r\nWindowHeight=348\r\n' \
+    "$2" >"$game/peli.ini"
   cp "$work/score.dat" "$game/score.dat"
   (cd "$game" && ./kelvaro --windowed --script "$root/bench/two-minute-game.txt" \
     --clock-step 16 --seed 7 --messages-to-stderr --record "$3")
@@ -74,6 +78,11 @@ cases=(
   "windowed, LP_NUM_THREADS=2|game3.kdm|--windowed|LP_NUM_THREADS=2"
   "full screen, Resolution=0|game0.kdm|--fullscreen"
 )
+if [ -n "${ONLY:-}" ]; then
+  chosen=()
+  for entry in "${cases[@]}"; do [[ "${entry%%|*}" == *"$ONLY"* ]] && chosen+=("$entry"); done
+  cases=("${chosen[@]}")
+fi
 names=()
 for entry in "${builds[@]}"; do names+=("${entry%%|*}"); done
 

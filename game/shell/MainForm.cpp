@@ -106,7 +106,7 @@ void TMainForm::FormCreate(TObject*) {
     if (!Probe || !Probe->LoadStartState(Game, paths.DataDir))
         ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
     else
-        ApplyLanguage(Game); // a replay keeps no Language setting: the system's language
+        ReplayStartSettings();
     UseDataFolder(paths.DataDir);
     Ombrix->DataFolder = paths.DataDir;
     // The view is made later, at the first activation, in this display mode.
@@ -115,6 +115,14 @@ void TMainForm::FormCreate(TObject*) {
     Ombrix->DisplayHeight = uint16_t(mode.Height);
     Ombrix->SetFullScreen(Game.FullScreen);
     Shell->PlaceWindow();
+}
+
+void TMainForm::ReplayStartSettings() {
+    ApplyLanguage(Game); // a replay keeps no Language setting: the system's language
+    // Nor a window size: it opens at the design size, as every recording before sizes
+    // were remembered played, so a timedemo's figures do not depend on the desktop.
+    Game.WindowWidth = DesignWidth;
+    Game.WindowHeight = DesignHeight;
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {

@@ -97,6 +97,9 @@ public:
     bool FormClosed() const override { return Closed(); }
 
 private:
+    // What a replay takes from the system rather than the recording: the language, and
+    // the design-size window.
+    void ReplayStartSettings();
     // False during a replay, which writes neither "peli.ini" nor "score.dat".
     bool SavesFiles() const;
     void InputEvent(const TInputEvent& Event);
