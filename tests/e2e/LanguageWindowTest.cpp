@@ -83,4 +83,17 @@ TEST(WindowSize, LaterStartsOpenAtTheRememberedSize) {
     EXPECT_NE(settings.find("FullScreen=1"), std::string::npos) << settings;
 }
 
+TEST(WindowSize, AReplayOpensAtTheDesignSizeOnAnyDesktop) {
+    TProgramCopy program;
+    program.SetScreen("1920x1080"); // a first start here opens at 844 x 696
+    ASSERT_EQ(program.Run("--windowed --clock-step 50 --seed 3 --frames 20 --record game.kdm"), 0);
+    // The player's remembered size is not the replay's either.
+    program.Folder().WriteFile("peli.ini", "[Settings]\r\nWindowWidth=500\r\nWindowHeight=400\r\n");
+    ASSERT_EQ(program.Run("--windowed --timedemo game.kdm --capture-at 10:replay.png >/dev/null"),
+              0);
+    const TFrameImage frame(program.Folder().File("replay.png"));
+    EXPECT_EQ(frame.Width(), 422);
+    EXPECT_EQ(frame.Height(), 348);
+}
+
 } // namespace
