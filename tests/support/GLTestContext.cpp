@@ -11,7 +11,10 @@
 #include "renderkit/GLContext.h"
 
 TApplication& TestApplication() {
-    static TApplication application;
+    // Never destroyed: ending SDL at exit unloads the GL driver before the leak checker
+    // runs, and the driver's own allocations then show from an unknown module, where the
+    // suppressions for the driver cannot name them.
+    static TApplication& application = *new TApplication;
     static bool configured = false;
     if (!configured) {
         configured = true;
