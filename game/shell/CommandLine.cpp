@@ -13,7 +13,7 @@ namespace {
 // Reads an option's value into the options; returns an error text, or "" when it fits.
 using TValueReader = std::function<std::string(const std::string& Value, TOptions& Options)>;
 
-struct TOptionSpec {
+struct TOptionEntry {
     const char* Name;
     const char* Value; // what --help calls the value; null for an option without one
     const char* Help;
@@ -69,7 +69,7 @@ std::string ReadCapture(const std::string& Value, TOptions& Options) {
     return "";
 }
 
-const TOptionSpec OptionTable[] = {
+const TOptionEntry OptionTable[] = {
     {"--windowed", nullptr, "open in a window for this run, whatever peli.ini says", false,
      View(TViewOption::Windowed)},
     {"--fullscreen", nullptr, "open full screen for this run", false,
@@ -121,9 +121,9 @@ const TOptionSpec OptionTable[] = {
 const char* const HelpOption = "--help";
 const char* const VersionOption = "--version";
 
-const TOptionSpec* FindOption(const char* Name) {
-    for (const TOptionSpec& spec : OptionTable)
-        if (std::strcmp(spec.Name, Name) == 0) return &spec;
+const TOptionEntry* FindOption(const char* Name) {
+    for (const TOptionEntry& option : OptionTable)
+        if (std::strcmp(option.Name, Name) == 0) return &option;
     return nullptr;
 }
 
@@ -169,17 +169,17 @@ TParsedCommandLine ParseCommandLine(int Count, const char* const* Arguments) {
         return parsed;
     };
     for (int i = 0; i < Count; ++i) {
-        const TOptionSpec* spec = FindOption(Arguments[i]);
-        if (!spec) return fail("unknown option '" + std::string(Arguments[i]) + "'");
+        const TOptionEntry* option = FindOption(Arguments[i]);
+        if (!option) return fail("unknown option '" + std::string(Arguments[i]) + "'");
         std::string value;
-        if (spec->Value) {
+        if (option->Value) {
             if (i + 1 >= Count)
-                return fail("option '" + std::string(spec->Name) + "' needs a value (" +
-                            spec->Value + ")");
+                return fail("option '" + std::string(option->Name) + "' needs a value (" +
+                            option->Value + ")");
             value = Arguments[++i];
         }
-        const std::string error = spec->Read(value, parsed.Options);
-        if (!error.empty()) return fail(std::string(spec->Name) + ": " + error);
+        const std::string error = option->Read(value, parsed.Options);
+        if (!error.empty()) return fail(std::string(option->Name) + ": " + error);
     }
     const std::string conflict = ReplayConflict(parsed.Options);
     if (!conflict.empty()) return fail(conflict);
@@ -189,14 +189,14 @@ TParsedCommandLine ParseCommandLine(int Count, const char* const* Arguments) {
 std::string UsageText(const std::string& Program) {
     std::string text = "Usage: " + Program + " [OPTION]...\n";
     text += "Kelvaro, a small 3D arcade game: fly round the base and burn the flies.\n\nOptions:\n";
-    for (const TOptionSpec& spec : OptionTable)
-        if (!spec.Development) text += OptionLine(spec.Name, spec.Value, spec.Help);
+    for (const TOptionEntry& option : OptionTable)
+        if (!option.Development) text += OptionLine(option.Name, option.Value, option.Help);
     text += OptionLine(HelpOption, nullptr, "print this help and exit");
     text += OptionLine(VersionOption, nullptr, "print the version and exit");
     text += "\nFor development (a replay takes none of --script, --clock-step, --frames,\n"
             "--seed, nor --capture-at with --play):\n";
-    for (const TOptionSpec& spec : OptionTable)
-        if (spec.Development) text += OptionLine(spec.Name, spec.Value, spec.Help);
+    for (const TOptionEntry& option : OptionTable)
+        if (option.Development) text += OptionLine(option.Name, option.Value, option.Help);
     text += "\nThe texts follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (\"en\" for English,\n"
             "\"fi\" or C for the original Finnish); the Language key of \"peli.ini\" and the\n"
             "menu's settings panel (Tab) override them.\n";
