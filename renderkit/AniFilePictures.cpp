@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "platform/core/ImageLimits.h"
 #include "platform/core/MessageBox.h"
 #include "platform/sdl/BmpFile.h"
 #include "platform/sdl/Canvas.h"
@@ -64,6 +66,15 @@ void TAniFile::LoadPictures(const std::string& Folder, bool MeasureOnly) {
         ReadBmpFile(Found, Sheet);
         Measure(Pic, Sheet);
         if (MeasureOnly) continue;
+        // Every frame is cut into a bitmap of its own before it becomes a texture: a
+        // description asking for frames beyond the largest picture would take gigabytes
+        // for nothing a sheet could fill.
+        const uint32_t LargestFrame = TImageLimits{}.MaxSide;
+        if (Pic.FrameSize > LargestFrame) {
+            ShowMessage(Pic.PictureFile + ": frame size " + std::to_string(Pic.FrameSize) +
+                        " is larger than " + std::to_string(LargestFrame) + " pixels");
+            Pic.FrameCount = 0;
+        }
 
         TextureFilter = Pic.Smooth ? GL_LINEAR : GL_NEAREST;
         // Names already there are reused; a sheet that now has fewer frames gives its
@@ -71,6 +82,7 @@ void TAniFile::LoadPictures(const std::string& Folder, bool MeasureOnly) {
         for (size_t k = Pic.FrameCount; k < Pic.Frames.size(); ++k)
             if (Pic.Frames[k] != 0) glDeleteTextures(1, &Pic.Frames[k]);
         Pic.Frames.resize(Pic.FrameCount, 0);
+        if (Pic.FrameCount == 0) continue;
         TBitmap Frame(Pic.FrameSize, Pic.FrameSize);
         const TRect Whole{0, 0, Pic.FrameSize, Pic.FrameSize};
         for (uint16_t k = 0; k < Pic.FrameCount; ++k) {

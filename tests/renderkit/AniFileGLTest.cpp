@@ -242,4 +242,21 @@ TEST_F(AniFileGL, BindFrameBindsOnlyFramesThatExist) {
     EXPECT_EQ(Bound(), Sentinel);
 }
 
+TEST_F(AniFileGL, AFrameLargerThanAnyPictureIsRefusedWithoutTakingItsMemory) {
+    TTempDir Dir;
+    WriteSheet(Dir, "boom.bmp", 131, 65, 32, 1);
+    TAniFile Ani;
+    // 65535 would be a 16 GB frame bitmap; 9000 still fits the sheet's grid as one frame.
+    Ani.LoadFromFile(Dir.WriteFile(
+        "anim.txt", Description({"3", "boom.bmp huge 0 0 65535 0 0", "",
+                                 "boom.bmp big 0 0 9000 0 0", "", "boom.bmp e 0 0 32 1 0", ""})));
+    Ani.LoadPictures(Dir.Path(), false);
+    EXPECT_EQ(TestMessages(),
+              (std::vector<std::string>{"boom.bmp: frame size 65535 is larger than 8192 pixels",
+                                        "boom.bmp: frame size 9000 is larger than 8192 pixels"}));
+    EXPECT_TRUE(Ani.Pics()[0].Frames.empty());
+    EXPECT_TRUE(Ani.Pics()[1].Frames.empty());
+    EXPECT_EQ(Ani.Pics()[2].Frames.size(), 8u); // the pictures after them still load
+}
+
 } // namespace
