@@ -2,19 +2,47 @@
 #include "support/GLTestContext.h"
 
 #include <GL/gl.h>
+#include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/core/MessageBox.h"
 #include "renderkit/GLContext.h"
+
+namespace {
+
+// The suites run on the X display they are given. Left to choose, SDL takes its
+// off-screen driver when that display cannot be opened: the test then passes on another
+// driver, which leaves its allocations to the leak checker from a module unloaded by
+// then. So the X driver is required, and a display that cannot be opened is tried again
+// a few times before the test fails with SDL's reason.
+TApplication* StartTestApplication() {
+    if (std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    constexpr int Attempts = 10;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return new TApplication;
+        } catch (const std::exception& e) {
+            if (attempt == Attempts) throw;
+            std::fprintf(stderr, "test application, attempt %d: %s\n", attempt, e.what());
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+}
+
+} // namespace
 
 TApplication& TestApplication() {
     // Never destroyed: ending SDL at exit unloads the GL driver before the leak checker
     // runs, and the driver's own allocations then show from an unknown module, where the
     // suppressions for the driver cannot name them.
-    static TApplication& application = *new TApplication;
+    static TApplication& application = *StartTestApplication();
     static bool configured = false;
     if (!configured) {
         configured = true;
