@@ -36,7 +36,11 @@ stage "sanitizer build"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON \
   -DKELVARO_BENCH=OFF -DKELVARO_E2E=OFF -DKELVARO_WERROR=ON
 stage "unit and integration suites under the sanitizers"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
+# intercept_tls_get_addr=0: the leak checker of GCC 12's runtime can take a freshly
+# allocated thread-local block for an old glibc's header and read past it, which ends a
+# passing test with "Tracer caught signal 11" now and then; glibc's own TLS bookkeeping
+# keeps those blocks reachable for the checker without the interception.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 stage "fuzzing (short, bounded run of every target; scripts/fuzz.sh runs longer)"
