@@ -64,7 +64,9 @@ private:
     bool Live() const { return !FLost; }
     bool Ready(TSoundId Sound) const;
     // Loading (OpenALLoading.cpp).
-    static void LoadInto(TBuffer& Buffer, const std::string& Path, std::string& Error);
+    // Stop set gives up a decoding under way (the device is closing).
+    static void LoadInto(TBuffer& Buffer, const std::string& Path, std::string& Error,
+                         const std::atomic<bool>& Stop);
     void ReportFailures(const std::string& Folder, const std::vector<std::string>& Failed);
     // Voices (OpenALVoices.cpp).
     int TakeVoice(TUse Use);

@@ -5,9 +5,10 @@
 
 #include <cstdio>
 
-void TOpenALAudio::LoadInto(TBuffer& Buffer, const std::string& Path, std::string& Error) {
+void TOpenALAudio::LoadInto(TBuffer& Buffer, const std::string& Path, std::string& Error,
+                            const std::atomic<bool>& Stop) {
     TPcm pcm;
-    if (!DecodeSoundFile(Path, pcm, Error)) {
+    if (!DecodeSoundFile(Path, pcm, Error, &Stop)) {
         Buffer.State.store(TBufferState::Failed, std::memory_order_release);
         return;
     }
@@ -45,7 +46,7 @@ std::vector<TSoundId> TOpenALAudio::LoadSounds(const std::string& Folder,
         for (size_t i = 0; i < Names.size(); ++i) {
             if (FStopLoading.load()) return; // closing: what is left is not needed
             std::string error;
-            LoadInto(*buffers[i], Folder + Names[i], error);
+            LoadInto(*buffers[i], Folder + Names[i], error, FStopLoading);
             if (!error.empty()) failed.push_back(Folder + Names[i] + ": " + error);
         }
         ReportFailures(Folder, failed);
