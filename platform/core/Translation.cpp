@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
+
+#include "platform/core/CatalogueCheck.h"
+#include "platform/core/Errors.h"
 
 const char* const TextDomain = "kelvaro";
 const char* const OriginalLanguage = "fi";
@@ -26,6 +31,8 @@ struct TTranslationState {
     // The player's own LANGUAGE, kept from before this service first set it.
     bool LanguageVariableKept = false;
     std::optional<std::string> LanguageVariable;
+    // The refusals already told, so that choosing a language again does not repeat one.
+    std::set<std::string> Told;
 };
 TTranslationState& State() {
     static TTranslationState state;
@@ -92,6 +99,32 @@ size_t Utf8SequenceLength(unsigned char Lead) {
     return 1;
 }
 
+// The catalogue gettext would read for Language: in the folder bound to the domain, or
+// the system's when none is.
+std::string CataloguePath(const std::string& Language) {
+    const char* bound = bindtextdomain(TextDomain, nullptr);
+    std::string folder = bound ? bound : "";
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder + Language + "/LC_MESSAGES/" + TextDomain + ".mo";
+}
+
+// False when Language's catalogue is there but damaged, after telling why on stderr once.
+// A missing catalogue is no fault (gettext then translates nothing, silently).
+bool CatalogueUsable(TTranslationState& State, const std::string& Language) {
+    const std::string path = CataloguePath(Language);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+        return true;
+    try {
+        CheckCatalogueFile(path);
+        return true;
+    } catch (const EFileError& e) {
+        if (State.Told.insert(e.what()).second)
+            std::fprintf(stderr, "kelvaro: %s; showing the original texts\n", e.what());
+        return false;
+    }
+}
+
 std::string Translate(const std::string& Text) {
     const std::string msgid = Windows1252ToUtf8(Text);
     const char* found = dgettext(TextDomain, msgid.c_str());
@@ -137,8 +170,10 @@ std::vector<std::string> CatalogueLanguages(const std::string& LocaleDir) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(LocaleDir, ec)) {
         const fs::path catalogue = entry.path() / "LC_MESSAGES" / (std::string(TextDomain) + ".mo");
+        // Anything at the catalogue's place counts: a damaged one is refused by
+        // SetTextLanguage, which says why, rather than passed over without a word.
         std::error_code fileError;
-        if (fs::is_regular_file(catalogue, fileError))
+        if (fs::symlink_status(catalogue, fileError).type() != fs::file_type::not_found)
             languages.push_back(entry.path().filename().string());
     }
     std::sort(languages.begin(), languages.end());
@@ -155,7 +190,10 @@ void UseTextCatalogues(const std::string& LocaleDir) {
 
 void SetTextLanguage(const std::string& Language) {
     TTranslationState& state = State();
-    const std::string language = Language.empty() ? OriginalLanguage : Language;
+    std::string language = Language.empty() ? OriginalLanguage : Language;
+    // gettext is never pointed at a catalogue that could crash or stall it.
+    if (language != OriginalLanguage && !CatalogueUsable(state, language))
+        language = OriginalLanguage;
     if (language == state.Language) return;
     state.Language = language;
     state.Shown.clear();

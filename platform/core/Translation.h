@@ -30,13 +30,16 @@ std::string LanguageFromEnvironment(const TEnvironment& Env,
                                     const std::vector<std::string>& Available);
 
 // The languages with a catalogue in LocaleDir (LocaleDir/<lang>/LC_MESSAGES/kelvaro.mo),
-// sorted.
+// sorted; anything in a catalogue's place counts, usable or not (SetTextLanguage tells).
 std::vector<std::string> CatalogueLanguages(const std::string& LocaleDir);
 
 // Catalogues are read from LocaleDir (ending in '/') from now on.
 void UseTextCatalogues(const std::string& LocaleDir);
 // Texts in Language from now on; "" is the original. A translated language sets
-// LANGUAGE for gettext; the original puts the player's own value back.
+// LANGUAGE for gettext; the original puts the player's own value back. A catalogue that
+// is there but fails CheckCatalogueFile (a damaged file, a FIFO, a folder) is never
+// handed to gettext: the original texts stay in force, and stderr says why, once for
+// each fault.
 void SetTextLanguage(const std::string& Language);
 // The language in force: OriginalLanguage or a catalogue's.
 const std::string& TextLanguage();
