@@ -18,6 +18,9 @@ if ((${#targets[@]} == 0)); then
   for exe in "$build"/bin/fuzz_*; do targets+=("$(basename "$exe")"); done
 fi
 
+# Leaks inside system libraries that we cannot fix are the sanitizer suites' own list.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}"
+
 status=0
 for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"

@@ -1,8 +1,11 @@
 // HostileFilesTest.cpp -- the real program started on files no player would write: a
 // terabyte intro (one endless line), settings file and high-score table, all sparse.
 // Each is read no further than the game can use, and the game starts, plays its intro
-// and ends normally, naming what it cut or set aside.
+// and ends normally, naming what it cut or set aside. A FIFO in a sound's place and a
+// catalogue whose offsets point far past its end are named, and nothing waits or
+// crashes on them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,6 +38,41 @@ TEST(HostileFiles, TerabyteFilesAreReadOnlyAsFarAsTheGameCanUse) {
     // The table is its first 240 bytes, as a longer file always was, written back.
     ASSERT_EQ(std::filesystem::file_size(program.Folder().File("score.dat")), 240u);
     EXPECT_EQ(program.Folder().ReadFile("score.dat"), std::string(240, '\0'));
+}
+
+// Under LANGUAGE=en, with a FIFO for "thud.ogg" (the sound worker once blocked in its
+// open for good, so the game never exited) and every translation of the English
+// catalogue moved to offset 0xfffffff0 (gettext's first lookup crashed): the game plays
+// and ends normally, Finnish and without the thud, naming both files.
+TEST(HostileFiles, AFifoSoundAndADamagedCatalogueAreNamedAndTheGameRunsOn) {
+    const TProgramCopy program;
+    const std::string thud = program.Folder().File("sounds/thud.ogg");
+    ASSERT_EQ(unlink(thud.c_str()), 0);
+    ASSERT_EQ(mkfifo(thud.c_str(), 0644), 0);
+    const std::string catalogue = "locale/en/LC_MESSAGES/kelvaro.mo";
+    std::string mo = program.Folder().ReadFile(catalogue);
+    ASSERT_GT(mo.size(), 28u);
+    const auto word = [&mo](size_t At) {
+        return uint32_t(uint8_t(mo[At])) | uint32_t(uint8_t(mo[At + 1])) << 8 |
+               uint32_t(uint8_t(mo[At + 2])) << 16 | uint32_t(uint8_t(mo[At + 3])) << 24;
+    };
+    for (uint32_t i = 0; i < word(8); ++i)
+        mo.replace(word(16) + 8 * i + 4, 4, "\xF0\xFF\xFF\xFF");
+    program.Folder().WriteFile(catalogue, mo);
+
+    // Real time enough for the worker to reach every sound before the end.
+    ASSERT_EQ(program.Run("--windowed --frames 200 --clock-step 50 2>err.txt", 120,
+                          "ALSOFT_DRIVERS=null LANGUAGE=en"),
+              0)
+        << program.Folder().ReadFile("err.txt");
+    const std::string err = program.Folder().ReadFile("err.txt");
+    EXPECT_NE(err.find(thud + ": a FIFO (named pipe), not a regular file"), std::string::npos)
+        << err;
+    EXPECT_NE(
+        err.find(program.Folder().File(catalogue) + ": not a usable catalogue: translation 0 ("),
+        std::string::npos)
+        << err;
+    EXPECT_NE(program.Folder().ReadFile("peli.ini").find("[Settings]"), std::string::npos);
 }
 
 } // namespace
