@@ -129,8 +129,10 @@ bool DecodeSoundFile(const std::string& Path, TPcm& Pcm, std::string& Error,
         return false;
     }
     SF_INFO info{};
-    // The descriptor stays ours to close, whether or not libsndfile takes the file.
-    SNDFILE* file = sf_open_fd(checked.Descriptor(), SFM_READ, &info, SF_FALSE);
+    // libsndfile closes the descriptor when an open fails, whatever it was told (so
+    // closing it here as well could close another thread's newly opened file): it is
+    // handed over for good, and sf_close closes it after a successful open.
+    SNDFILE* file = sf_open_fd(checked.Release(), SFM_READ, &info, SF_TRUE);
     if (!file) {
         Error = sf_strerror(nullptr);
         return false;

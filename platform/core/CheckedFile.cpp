@@ -62,6 +62,12 @@ TCheckedFile::~TCheckedFile() {
     if (FFd >= 0) close(FFd);
 }
 
+int TCheckedFile::Release() {
+    const int fd = FFd;
+    FFd = -1;
+    return fd;
+}
+
 bool TCheckedFile::ReadAll(std::vector<uint8_t>& Bytes) {
     Bytes.clear();
     if (FFd < 0) return false;

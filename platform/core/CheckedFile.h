@@ -26,6 +26,8 @@ public:
     int Descriptor() const { return FFd; }
     // The size it had when opened.
     uint64_t Size() const { return FSize; }
+    // The descriptor, now the caller's to close; this object forgets it.
+    int Release();
 
     // Reads the whole file into Bytes: Size() bytes at most, fewer if it shrank since.
     // False, with Fault() set, on a read error or when not open.
