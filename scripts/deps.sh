@@ -15,8 +15,9 @@ packages=(
   gettext
   # tests, benchmarks, fuzzing, the format check
   clang-format libgtest-dev libgmock-dev libbenchmark-dev libtinyobjloader-dev clang libclang-rt-14-dev
-  # a display for GL tests on machines without one, and install checks
-  xvfb xauth desktop-file-utils appstream librsvg2-bin
+  # a display for GL tests on machines without one (with the core fonts SDL's message box
+  # needs, or no box opens there and the tests of its behaviour see none), and install checks
+  xvfb xauth xfonts-base desktop-file-utils appstream librsvg2-bin
   # manual pages, and the Debian package with its checks
   scdoc man-db dpkg-dev file lintian
 )

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     const TOptions& options = parsed.Options;
 
     BlendEveryMaterial = options.BlendEverything;
+    SetMessageProgramName(program);
     if (options.MessagesToStderr)
         SetMessageHandler(
             [](const std::string& Text) { std::fprintf(stderr, "%s\n", Text.c_str()); });

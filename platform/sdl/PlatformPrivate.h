@@ -49,6 +49,11 @@ void InstallSignalRestore();
 void SetSignalRestoreWindow(SDL_Window* window);
 // True once after a stop signal that asks the loop to close the main window (SIGHUP).
 bool TakePendingQuit();
+// Around a modal message box, whose own loop would ignore a stop signal: while it is up,
+// SIGINT, SIGTERM and SIGHUP end the process. BeginMessageBox returns false, and the box
+// is not to be shown, when a stop signal came already.
+bool BeginMessageBox();
+void EndMessageBox();
 
 // Buffer swaps wait for the display only where it refreshes at the pacer's rate.
 void UpdateSwapInterval(TWindowHandle window);

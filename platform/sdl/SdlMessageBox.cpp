@@ -17,7 +17,7 @@ std::string BoxTitle() {
     return name.empty() ? std::string("Kelvaro") : name;
 }
 
-// False without a display: the dispatch writes the text to stderr instead.
+// False without a display (the text is on stderr already, as it always is).
 bool ShowSdlMessageBox(const std::string& text) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
     SDL_Window* parent = nullptr;
@@ -26,8 +26,11 @@ bool ShowSdlMessageBox(const std::string& text) {
         form->SetMouseCapture(false);
         if (form->Visible()) parent = form->Handle();
     }
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, BoxTitle().c_str(),
-                                    Cp1252ToUtf8(text).c_str(), parent) == 0;
+    if (!BeginMessageBox()) return true; // the program is stopping: nobody would answer
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, BoxTitle().c_str(),
+                                                Cp1252ToUtf8(text).c_str(), parent) == 0;
+    EndMessageBox();
+    return shown;
 }
 } // namespace
 

@@ -25,6 +25,9 @@ volatile sig_atomic_t StopRequests = 0;
 // A stop signal with no handler before ours (SIGHUP: SDL handles only SIGINT and
 // SIGTERM): the loop closes the main window at its next pass, as SDL's quit does.
 volatile sig_atomic_t QuitPending = 0;
+// A modal message box is up: its own event loop never looks at the quit a stop signal
+// asks for, so a stop signal then ends the process at once.
+volatile sig_atomic_t MessageBoxShown = 0;
 constexpr unsigned RestoreTimeLimitSeconds = 2;
 
 const int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -108,6 +111,15 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
 // and SIGTERM), or through the loop for a signal that had none. A second one, when the
 // program did not get round to that, restores the display and dies.
 void OnStopSignal(int signal, siginfo_t* info, void* context) {
+    if (MessageBoxShown) {
+        // Everything the player entered is saved as it changes; the box's text is on
+        // stderr already. A logout or a service manager waits for us: go now.
+        RestoreDesktopMode(signal);
+        WriteText("kelvaro: stopped by signal ");
+        WriteNumber(signal);
+        WriteText(" while a message was shown\n");
+        Die(signal);
+    }
     if (StopRequests++ == 0) {
         if (!HasHandler(Previous[signal])) {
             QuitPending = 1;
@@ -140,6 +152,19 @@ bool TakePendingQuit() {
     if (!QuitPending) return false;
     QuitPending = 0;
     return true;
+}
+
+bool BeginMessageBox() {
+    MessageBoxShown = 1;
+    // A stop asked for just before: the loop would close the form after the box, which
+    // nobody may answer.
+    if (StopRequests == 0) return true;
+    MessageBoxShown = 0;
+    return false;
+}
+
+void EndMessageBox() {
+    MessageBoxShown = 0;
 }
 
 void SetSignalRestoreWindow(SDL_Window* window) {

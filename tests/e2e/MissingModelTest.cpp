@@ -3,6 +3,7 @@
 // instead of running on without them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -47,5 +48,34 @@ INSTANTIATE_TEST_SUITE_P(
         TMissingCase{"CraftWithoutObjects", "objects/Defender.w3d", NoObjects,
                      ": no object in this model"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+namespace {
+
+// Started from a desktop menu or by a service, the game has the box and nothing else: the
+// same text goes to stderr, and a stop signal (a logout, systemd) ends the game while the
+// box waits for an answer nobody gives.
+TEST(MissingModelBox, AStopSignalEndsTheGameWhileTheBoxIsUp) {
+    const TProgramCopy program;
+    const std::string model = program.Folder().File("objects/kelvaro.w3d");
+    std::filesystem::remove(model);
+    // The line is on stderr before the box opens; a moment later the box is up.
+    const int status =
+        program.RunWhile("--windowed 2>messages.txt",
+                         "until grep -q 'not found' messages.txt; do sleep 0.05; done; "
+                         "sleep 0.5; date +%s%N >signalled-ns.txt; kill -TERM $game",
+                         30);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    EXPECT_EQ(status, 128 + 15) << "the signal, not a normal close or the watchdog, ended it";
+    const std::string messages = program.Folder().ReadFile("messages.txt");
+    EXPECT_NE(messages.find("kelvaro: " + model + " not found!\n"), std::string::npos) << messages;
+    // From the signal to here: the game's end, and the display server's after it.
+    const std::string signalled = program.Folder().ReadFile("signalled-ns.txt");
+    ASSERT_FALSE(signalled.empty());
+    const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(
+        now - std::chrono::nanoseconds(std::stoll(signalled)));
+    EXPECT_LT(ended.count(), 1000);
+}
 
 } // namespace
