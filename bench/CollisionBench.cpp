@@ -130,6 +130,7 @@ void BM_GameTick49Flies(benchmark::State& State, bool WithIndex) {
         int Tick = 0;
         for (auto _ : State) {
             GameLoop(Game, States, TickLag);
+            Game.Events.clear(); // as each frame does once sound has heard them
             for (int I = 0; I < Game.FlyCount; ++I)
                 if (!Game.Flies[I].Moving) Launch(Game, Game.Flies[I]);
             if (++Tick % TicksPerRound == 0) {

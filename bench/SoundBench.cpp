@@ -25,7 +25,6 @@ constexpr float FrameLag = 1000.0f / 60;
 void SetUpGame(TGameState& Game) {
     Game.GameScreen = gsPlay;
     Game.Player.Position = {10, 26, -6};
-    Game.Player.PrevPosition = Game.Player.Position;
     Game.Player.Orientation.m[0] = Game.Player.Orientation.m[5] = Game.Player.Orientation.m[10] =
         Game.Player.Orientation.m[15] = 1;
     Game.Player.Energy = 50;
@@ -35,19 +34,17 @@ void SetUpGame(TGameState& Game) {
     for (int i = 0; i < MaxFlies; ++i) {
         TFly& fly = Game.Flies[i];
         fly.Position = {float(i % 7) * 3 - 10, 20 + float(i % 5) * 3, float(i / 7) * 3 - 10};
-        fly.PrevPosition = fly.Position;
         fly.Health = 100;
         fly.Moving = true;
         fly.Target = {0, 25, 0};
     }
 }
 
-// What a tick does to the flies, roughly: each moves a little (so each frame's matching
-// follows them), the nearest set shifting as they go.
+// What a tick does to the flies, roughly: each moves a little, the nearest set shifting
+// as they go.
 void MoveFlies(TGameState& Game, int Frame) {
     for (int i = 0; i < Game.FlyCount; ++i) {
         TFly& fly = Game.Flies[i];
-        fly.PrevPosition = fly.Position;
         const float phase = 0.05f * float(Frame) + float(i);
         fly.Velocity = {2 * std::sin(phase), 0.5f * std::cos(phase), 2 * std::cos(phase)};
         fly.Position.x += fly.Velocity.x * FrameLag / 1000;
@@ -71,12 +68,10 @@ void BM_SoundFrame49Flies(benchmark::State& State) {
     TGameSounds sounds(*audio, ids);
     TGameState game;
     SetUpGame(game);
-    uint32_t now = 1000;
     int frame = 0;
     for (auto _ : State) {
         MoveFlies(game, frame++);
-        now += uint32_t(FrameLag);
-        sounds.Frame(game, now, FrameLag);
+        sounds.Frame(game, FrameLag);
     }
 }
 BENCHMARK(BM_SoundFrame49Flies)->Unit(benchmark::kMicrosecond);

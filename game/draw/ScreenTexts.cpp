@@ -88,8 +88,21 @@ constexpr double IntroLinesPerMs = 0.001;
 constexpr float IntroEndScroll = 37;
 } // namespace
 
+int TypedIntroLetters(const TGameState& Game) {
+    int count = 0;
+    for (size_t i = 0; i < Game.IntroLines.size(); ++i) {
+        if (float(i) + float(IntroTypeDelay) > Game.IntroScroll) break; // not started
+        for (char c : TypedIntroLine(Game.IntroLines[i], int(i), Game.IntroScroll))
+            count += c != ' ';
+    }
+    return count;
+}
+
 void ScrollIntro(TGameState& Game, float Lag) {
+    const int before = TypedIntroLetters(Game);
     Game.IntroScroll = float(double(Game.IntroScroll) + IntroLinesPerMs * double(Lag));
+    const int typed = TypedIntroLetters(Game);
+    if (typed > before) Game.Events.push_back(PlayEvent(peIntroTyped, typed));
 }
 
 void EndIntroAfterText(TGameState& Game) {

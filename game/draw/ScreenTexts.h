@@ -50,7 +50,12 @@ std::string ScoreText(uint32_t Score);
 // Enter" (the new row starts with the default name). Empty otherwise.
 std::string NameEntryHintText(const TGameState& Game);
 
-// The intro scrolls one line a second (Lag in milliseconds).
+// Letters the intro shows at its scroll now (spaces type silently, so they are not
+// counted).
+int TypedIntroLetters(const TGameState& Game);
+
+// The intro scrolls one line a second (Lag in milliseconds); when that shows more
+// letters, the intro typed (peIntroTyped).
 void ScrollIntro(TGameState& Game, float Lag);
 // Once the scroll has passed the end of the text (37 lines, about 36 seconds after
 // the start), the intro fades out to the menu: on the first frame above 37, once.

@@ -36,14 +36,21 @@ uint8_t TypedChar(uint16_t Key, bool Shift) {
 }
 
 void EditName(TGameState& Game, uint16_t Key, bool Shift) {
-    THighScore& entry = Game.HighScores[Game.EditIndex];
+    const int32_t row = Game.EditIndex;
+    THighScore& entry = Game.HighScores[row];
     if (Key == VK_BACK) {
-        DropNameChar(entry);
+        if (DropNameChar(entry)) Game.Events.push_back(PlayEvent(peLetterErased, row));
     } else if (Key == VK_RETURN || Key == VK_ESCAPE) {
         Game.EditIndex = -1; // the typed name stays
+        Game.Events.push_back(PlayEvent(peNameDone, row));
     } else if (const uint8_t c = TypedChar(Key, Shift)) {
-        AppendNameChar(entry, c); // ignored once the name has 16 characters
+        // Ignored once the name has 16 characters.
+        if (AppendNameChar(entry, c)) Game.Events.push_back(PlayEvent(peLetterTyped, row));
     }
+}
+
+void MenuChosen(TGameState& Game) {
+    Game.Events.push_back(PlayEvent(peMenuChosen, Game.MenuIndex));
 }
 
 void StartFadeOut(TGameState& Game) {
@@ -61,20 +68,25 @@ void PreviousResolution(TGameState& Game) {
 }
 
 void MenuKey(TGameState& Game, uint16_t Key) {
+    const int32_t before = Game.MenuIndex;
     // Each test in turn for the same key.
     if (Key == VK_DOWN) Game.MenuIndex = (Game.MenuIndex + 1) % MenuItemCount;
     if (Key == VK_UP) Game.MenuIndex = Game.MenuIndex - 1;
     if (Game.MenuIndex < 0) Game.MenuIndex = MenuItemCount - 1;
+    if (Game.MenuIndex != before) Game.Events.push_back(PlayEvent(peMenuMoved, Game.MenuIndex));
     if (Key == VK_RETURN) {
         if (Game.MenuIndex == miStartGame || Game.MenuIndex == miHighScores ||
             Game.MenuIndex == miQuit) {
             // FadeIn is left alone: a fade-in still running finishes first, from 0.
             Game.FadeOut = true;
             Game.FadeAlpha = 0;
+            MenuChosen(Game);
         } else if (Game.MenuIndex == miInvertMouse) {
             Game.InvMouse = !Game.InvMouse;
+            MenuChosen(Game);
         } else if (Game.MenuIndex == miResolution) {
             NextResolution(Game);
+            MenuChosen(Game);
         }
     }
     if (Key == VK_LEFT || Key == VK_RIGHT) {
@@ -84,6 +96,7 @@ void MenuKey(TGameState& Game, uint16_t Key) {
             PreviousResolution(Game);
         else if (Game.MenuIndex == miResolution)
             NextResolution(Game);
+        if (Game.MenuIndex == miInvertMouse || Game.MenuIndex == miResolution) MenuChosen(Game);
     }
 }
 
@@ -96,12 +109,15 @@ void FormKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift) {
         return;
     }
     if (Key == VK_ESCAPE) {
-        if (Game.GameScreen == gsMenu && Game.MenuIndex != miQuit)
+        if (Game.GameScreen == gsMenu && Game.MenuIndex != miQuit) {
             Game.MenuIndex = miQuit;
-        else if (Game.GameScreen == gsPlay)
+            Game.Events.push_back(PlayEvent(peMenuMoved, miQuit));
+        } else if (Game.GameScreen == gsPlay) {
             Game.EndTime = GetTickCount(); // the next tick ends the game
-        else
+        } else {
             StartFadeOut(Game);
+            if (Game.GameScreen == gsMenu) MenuChosen(Game); // the last entry, to quit
+        }
     }
     if (Game.GameScreen == gsMenu) MenuKey(Game, Key);
     if ((Game.GameScreen == gsStats || Game.GameScreen == gsIntro) &&

@@ -1,8 +1,8 @@
 // GameState.h -- all of the game's state in one place, in parts that live apart: the
 // folders (TGameFolders), the player's settings (TGameSettings), the GL names of what the
 // screens draw (TGameAssets), and the play itself (the screens and fades, the high-score
-// table, the craft, the flies and smoke puffs); and the host interface through which the
-// game reaches its window.
+// table, the craft, the flies and smoke puffs, the frame's events); and the host
+// interface through which the game reaches its window.
 //
 // The form owns one TGameState (TMainForm::Game); the simulation, the controls and the
 // screen flow work on it, so tests build one, drive it and throw it away. Each part is
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/PlayEvents.h"
 #include "util/Geometry.h"
 #include "util/Vectors.h"
 
@@ -214,8 +215,15 @@ struct TGameState : TGameFolders, TGameSettings, TGameAssets {
     TVector3 NearestPoint; // model units: nearest building point of the last base scan
     uint32_t Score = 0;
     uint32_t EndTime = 0; // GetTickCount value at which the game ends
+    // Whole seconds of the game left at the last tick, rounded up: a new one among the
+    // last ten is an event.
+    int32_t SecondsLeft = 0;
 
     // Pointer position of the previous mouse-move event.
     int32_t LastMouseX = 0;
     int32_t LastMouseY = 0;
+
+    // What happened since the frame last cleared the list (PlayEvents.h): the rules
+    // append, sound reads; the frame clears it once sound has read it.
+    TPlayEvents Events;
 };

@@ -83,14 +83,17 @@ void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScore
 void EnterScore(TGameState& Game, uint32_t S) {
     // The loop runs to the top without stopping: the new score climbs past every entry
     // it beats while each of those moves down one row.
+    int row = -1;
     for (int i = HighScoreCount - 1; i >= 0; --i) {
         if (S > Game.HighScores[i].Score) {
             if (i < HighScoreCount - 1) Game.HighScores[i + 1] = Game.HighScores[i];
             SetName(Game.HighScores[i], DefaultEntryName);
             Game.HighScores[i].Score = S;
             Game.EditIndex = i;
+            row = i;
         }
     }
+    if (row >= 0) Game.Events.push_back(PlayEvent(peScoreEntered, row));
 }
 
 int NameLength(const THighScore& Entry) {
@@ -115,7 +118,9 @@ bool AppendNameChar(THighScore& Entry, uint8_t C) {
     return true;
 }
 
-void DropNameChar(THighScore& Entry) {
+bool DropNameChar(THighScore& Entry) {
     const int length = NameLength(Entry);
-    if (length > 0) Entry.Name[0] = uint8_t(length - 1);
+    if (length == 0) return false;
+    Entry.Name[0] = uint8_t(length - 1);
+    return true;
 }

@@ -38,6 +38,7 @@ void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScore
 // Enters a finished game's score: every entry it beats moves one row down, the new
 // entry takes the highest row it beats with DefaultEntryName, and EditIndex points at
 // it. A score equal to an entry goes below it; one that beats nothing changes nothing.
+// An entered score is an event (peScoreEntered).
 void EnterScore(TGameState& Game, uint32_t S);
 
 // The name as text. A length byte above 16 (a damaged file) reads as 16.
@@ -47,5 +48,6 @@ std::string NameOf(const THighScore& Entry);
 void SetName(THighScore& Entry, const std::string& Name);
 // Adds one character if the name is shorter than 16; false when it is full.
 bool AppendNameChar(THighScore& Entry, uint8_t C);
-// Drops the last character if there is one (its byte stays behind the new length).
-void DropNameChar(THighScore& Entry);
+// Drops the last character if there is one (its byte stays behind the new length);
+// false when the name was empty.
+bool DropNameChar(THighScore& Entry);

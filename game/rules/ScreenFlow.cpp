@@ -24,6 +24,7 @@ TMatrix4 PlayerStartOrientation() {
 } // namespace
 
 void EnterIntro(TGameState& Game) {
+    Game.Events.push_back(ScreenEvent(Game.GameScreen, gsIntro));
     Game.GameScreen = gsIntro;
     Game.FadeIn = true;
     Game.FadeAlpha = 1.0f;
@@ -49,27 +50,44 @@ bool FadeStep(TGameState& Game, TGameHost& Host) {
     return false;
 }
 
-void ApplyTransition(TGameState& Game, TGameHost& Host) {
+TFadeEnd FadeLeadsTo(const TGameState& Game) {
+    TFadeEnd end;
+    end.Screen = Game.GameScreen;
     switch (Game.GameScreen) {
     case gsIntro:
-        Game.GameScreen = gsMenu;
+        end.Screen = gsMenu;
         break;
     case gsPlay:
-        Game.GameScreen = gsStats;
+        end.Screen = gsStats;
         break;
     case gsStats:
-        Game.GameScreen = gsMenu;
+        end.Screen = gsMenu;
         break;
     case gsMenu:
-        if (Game.MenuIndex == miStartGame)
-            NewGame(Game, Host);
-        else if (Game.MenuIndex == miHighScores)
-            Game.GameScreen = gsStats;
-        else if (Game.MenuIndex == miQuit)
-            Host.CloseMainForm();
-        // The two settings entries change nothing here.
+        if (Game.MenuIndex == miStartGame) {
+            end.Screen = gsPlay;
+            end.NewGame = true;
+        } else if (Game.MenuIndex == miHighScores) {
+            end.Screen = gsStats;
+        } else if (Game.MenuIndex == miQuit) {
+            end.Quit = true;
+        }
+        // The two settings entries change nothing.
         break;
     }
+    return end;
+}
+
+void ApplyTransition(TGameState& Game, TGameHost& Host) {
+    const TFadeEnd end = FadeLeadsTo(Game);
+    const TGameScreen from = Game.GameScreen;
+    if (end.Quit)
+        Host.CloseMainForm();
+    else if (end.NewGame)
+        NewGame(Game, Host);
+    else
+        Game.GameScreen = end.Screen;
+    if (Game.GameScreen != from) Game.Events.push_back(ScreenEvent(from, Game.GameScreen));
 }
 
 void NewGame(TGameState& Game, TGameHost& Host) {

@@ -21,7 +21,7 @@ enum : int32_t {
 };
 
 // The program opens on the intro, fading in from black (the screen part of
-// OmbrixInitialize).
+// OmbrixInitialize); a screen change.
 void EnterIntro(TGameState& Game);
 
 // One frame's fade step. When a fade-out completes the overlay starts fading in again
@@ -30,7 +30,18 @@ void EnterIntro(TGameState& Game);
 // a new screen.
 bool FadeStep(TGameState& Game, TGameHost& Host);
 
-// The screen change at the end of a fade-out, decided by the screen and MenuIndex now.
+// Where a fade-out completing now leads (the transition table), by the screen and
+// MenuIndex now: the next screen (the same one for the menu's two settings entries),
+// with a new game for the menu's first entry, or the end of the program for its last.
+struct TFadeEnd {
+    TGameScreen Screen = gsMenu;
+    bool NewGame = false;
+    bool Quit = false;
+};
+TFadeEnd FadeLeadsTo(const TGameState& Game);
+
+// The screen change at the end of a fade-out, by FadeLeadsTo; a change of screen is an
+// event (peScreenChanged).
 void ApplyTransition(TGameState& Game, TGameHost& Host);
 
 // Starts a game: the display mode if another resolution was picked, a fresh random

@@ -34,6 +34,7 @@ TSettingsPanelKey StepValue(TGameState& Game, int Step) {
     default:
         break;
     }
+    if (result.Changed) Game.Events.push_back(PlayEvent(peSettingChanged, Game.SettingsIndex));
     return result;
 }
 
@@ -56,9 +57,11 @@ TSettingsPanelKey SettingsPanelKeyDown(TGameState& Game, uint16_t Key) {
     switch (Key) {
     case VK_UP:
         Game.SettingsIndex = (Game.SettingsIndex + SettingsRowCount - 1) % SettingsRowCount;
+        Game.Events.push_back(PlayEvent(peSettingsMoved, Game.SettingsIndex));
         break;
     case VK_DOWN:
         Game.SettingsIndex = (Game.SettingsIndex + 1) % SettingsRowCount;
+        Game.Events.push_back(PlayEvent(peSettingsMoved, Game.SettingsIndex));
         break;
     case VK_LEFT:
         return StepValue(Game, -1);

@@ -4,6 +4,7 @@
 // single-precision fields demand; the constants below are the game's own tuning.
 #include "game/rules/Simulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/rules/Building.h"
@@ -41,7 +42,6 @@ constexpr double SmokePerDepth = 3;
 constexpr double PointsPerDepth = 50;
 constexpr uint32_t KillPoints = 100;
 
-constexpr double MaxCraftSpeed = 6;       // world units per second
 constexpr float CraftHitDistance = 0.07f; // world units from the building
 constexpr float FlyHitDistance = 0.09f;
 constexpr double MinBounceKeep = 0.2; // a head-on bounce keeps 20 % of the speed
@@ -60,6 +60,9 @@ constexpr double FullTurn = 360; // degrees
 constexpr double SmokeRise = 0.0004; // per millisecond of Lag
 constexpr double SmokeFade = 0.0002; // per millisecond of Lag
 constexpr double SmokeAlphaSpread = 0.2;
+
+constexpr int32_t LastSeconds = 10; // each of the game's last ten seconds is an event
+constexpr int64_t MsPerSecond = 1000;
 
 float Length(const TVector3& V) {
     return VectorLength(V.x, V.y, V.z);
@@ -80,8 +83,8 @@ void DampCraft(TPlayer& P) {
     P.RollRate = float(P.RollRate * TurnDamping);
 }
 
-// Thrust along the nose and roll from the held states.
-void Steer(TPlayer& P, const TVector3& Forward, const TDXInputStates& States, float Lag) {
+// Thrust along the nose and roll from the held states; returns the thrust.
+double Steer(TPlayer& P, const TVector3& Forward, const TDXInputStates& States, float Lag) {
     const bool up = States.test(isUp);
     const bool down = States.test(isDown);
     const double thrust = up ? ForwardThrust : down ? BackwardThrust : 0;
@@ -93,6 +96,7 @@ void Steer(TPlayer& P, const TVector3& Forward, const TDXInputStates& States, fl
         P.Velocity.y = float(P.Velocity.y + Forward.y * k);
         P.Velocity.z = float(P.Velocity.z + Forward.z * k);
     }
+    return thrust;
 }
 
 // The beam hits every fly within BeamRadius of the segment, the nearest or not.
@@ -113,9 +117,11 @@ void FireLaser(TGameState& Game, const TVector3& Forward) {
         AddSmoke(Game, c.x, c.y, c.z, float(SmokePerDepth * depth));
         fly.WaitTicks = 0;
         if (fly.Health <= 0) {
+            Game.Events.push_back(FlyEvent(peFlyDestroyed, i, fly.Position, Game.FlyCount - 1));
             RemoveFly(Game, i);
             Game.Score += KillPoints;
         } else {
+            Game.Events.push_back(FlyEvent(peFlyBurnt, i, fly.Position));
             // Halves round to even, as the game's number conversions always do.
             Game.Score += uint32_t(std::nearbyint(PointsPerDepth * depth));
         }
@@ -152,6 +158,21 @@ TVector3 WallNormal(const TGameState& Game, const TVector3& Position) {
     return n;
 }
 
+// The building point of the last scan in world units.
+TVector3 NearestWorldPoint(const TGameState& Game) {
+    return {float(Game.NearestPoint.x / double(ModelUnitsPerWorldUnit)),
+            float(Game.NearestPoint.y / double(ModelUnitsPerWorldUnit)),
+            float(Game.NearestPoint.z / double(ModelUnitsPerWorldUnit))};
+}
+
+// A bounce's event: how much the velocity changed, and that against the most a bounce
+// can change it (turning straight back at full speed).
+void TellBounce(TGameState& Game, const TVector3& Before) {
+    const float impact = Length(Difference(Game.Player.Velocity, Before));
+    const float strength = float(std::min(impact / (2 * MaxCraftSpeed), 1.0));
+    Game.Events.push_back(BounceEvent(NearestWorldPoint(Game), impact, strength));
+}
+
 TVector3 Scaled(const TVector3& V, double K) {
     return {float(V.x * K), float(V.y * K), float(V.z * K)};
 }
@@ -160,6 +181,7 @@ void MoveCraft(TGameState& Game, float Lag) {
     TPlayer& p = Game.Player;
     Advance(p.Position, p.Velocity, Lag);
     if (!(BaseScan(Game, p.Position) < CraftHitDistance)) return;
+    const TVector3 before = p.Velocity;
     float speed = Length(p.Velocity);
     const TVector3 n = WallNormal(Game, p.Position);
     TVector3 r;
@@ -171,6 +193,7 @@ void MoveCraft(TGameState& Game, float Lag) {
     speed = float(speed * (MinBounceKeep + (1 - MinBounceKeep) *
                                                std::fabs(std::cos(a * DegreesToRadians) + 1) / 2));
     p.Velocity = Scaled(r, speed);
+    TellBounce(Game, before);
 }
 
 // A resting fly counts its rest down, then picks a target: the craft now and then,
@@ -245,12 +268,25 @@ void MoveSmoke(TGameState& Game, float Lag) {
     }
 }
 
+// Whole seconds left, rounded up, told once each among the last ten. The difference is
+// taken wrap-safe (modulo 2^32) and in 64 bits, so no counter value overflows it.
+void CountLastSeconds(TGameState& Game, uint32_t Now) {
+    const int64_t remaining = int32_t(Game.EndTime - Now);
+    const int32_t left = remaining > 0 ? int32_t((remaining + MsPerSecond - 1) / MsPerSecond) : 0;
+    if (left > 0 && left <= LastSeconds && left != Game.SecondsLeft)
+        Game.Events.push_back(PlayEvent(peLastSeconds, left));
+    Game.SecondsLeft = left;
+}
+
 void CheckEndOfTime(TGameState& Game) {
     Game.EditIndex = -1;
+    const uint32_t now = GetTickCount();
+    CountLastSeconds(Game, now);
     // A plain unsigned comparison with the counter, as the game has always done.
-    if (GetTickCount() >= Game.EndTime) {
+    if (now >= Game.EndTime) {
         Game.FadeIn = false;
         Game.FadeOut = true; // stops GameLoop from the next tick on
+        Game.Events.push_back(PlayEvent(peTimeUp));
         EnterScore(Game, Game.Score);
     }
 }
@@ -297,7 +333,12 @@ void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
     DampCraft(p);
     const TVector3 forward = MatrixAxis(p.Orientation, 2);
     const bool fire = Game.MouseFire || States.test(isButton1);
-    Steer(p, forward, States, Lag);
+    const double thrust = Steer(p, forward, States, Lag);
+    if (thrust != 0) {
+        TPlayEvent pushed = PlayEvent(peThrust);
+        pushed.Amount = float(thrust / ForwardThrust);
+        Game.Events.push_back(pushed);
+    }
     if (p.Energy < FullEnergy) p.Energy = float(p.Energy + EnergyRefill);
     p.Firing = false;
     if (fire && p.Energy > 0) FireLaser(Game, forward);

@@ -12,6 +12,9 @@
 #include "game/rules/GameState.h"
 #include "platform/core/InputStates.h"
 
+// The craft's speed limit, world units per second.
+constexpr double MaxCraftSpeed = 6;
+
 // Adds a fly at a random spawn point, unless 49 are alive already.
 void SpawnFly(TGameState& Game);
 // Removes fly I by moving the last fly into its slot; an index out of range is ignored.
@@ -23,5 +26,5 @@ TVector3 MatrixAxis(const TMatrix4& M, int Row);
 
 // One tick of play on the polled input States (does nothing while a fade runs). At the
 // end of the game's time it starts the fade to the high-score screen and enters the
-// score.
+// score. What happened goes to Game.Events (PlayEvents.h).
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag);

@@ -169,6 +169,7 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
     const bool view = Ombrix->Initialized();
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
     if (Sound) Sound->Frame(Lag);
+    Game.Events.clear(); // heard, or nobody listens: the next frame's list starts empty
     if (view && OnFrameDrawn) OnFrameDrawn();
     Shell->BeforeSwap();
     Ombrix->SwapScreen();

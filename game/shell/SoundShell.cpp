@@ -1,7 +1,6 @@
 // SoundShell.cpp -- the audio device, the mute key and the focus pause.
 #include "game/shell/SoundShell.h"
 
-#include "platform/core/Clock.h"
 #include "platform/sdl/Application.h"
 
 namespace {
@@ -36,7 +35,7 @@ TSoundShell::~TSoundShell() {
 }
 
 void TSoundShell::Frame(float Lag) {
-    FSounds->Frame(FGame, GetTickCount(), Lag);
+    FSounds->Frame(FGame, Lag);
 }
 
 bool TSoundShell::KeyDown(uint16_t Key) {

@@ -1,7 +1,8 @@
 // FlyBuzz.cpp -- the flies' buzzing: a fixed set of looping voices follows the flies
 // nearest the ears. A voice stays with its fly while the fly stays near (following it
-// through the table's reshuffles), fades out when it leaves the set or dies, and is
-// given to another fly only once silent, so nothing jumps or clicks.
+// through the table's reshuffles, which the destroyed flies' events tell), fades out
+// when it leaves the set or dies, and is given to another fly only once silent, so
+// nothing jumps or clicks.
 #include <algorithm>
 #include <cmath>
 
@@ -43,8 +44,8 @@ float Approach(float Value, float Target, float Rate, float Seconds) {
 
 } // namespace
 
-void TGameSounds::Buzzes(const TGameState& Game, const TFlyMatch& Match, float Lag) {
-    AssignBuzzes(Game, Match);
+void TGameSounds::Buzzes(const TGameState& Game, float Lag) {
+    AssignBuzzes(Game);
     // Loudness and pitch follow each fly; the world's sound fades with the picture.
     const float seconds = Lag / 1000;
     const float open = Game.FadeIn || Game.FadeOut ? 1 - Game.FadeAlpha : 1;
@@ -76,15 +77,13 @@ void TGameSounds::Buzzes(const TGameState& Game, const TFlyMatch& Match, float L
 // Which fly each voice follows now: its own fly while that lives and stays among the
 // nearest, else none (it fades out where it was); a near fly without a voice takes one
 // that has gone silent.
-void TGameSounds::AssignBuzzes(const TGameState& Game, const TFlyMatch& Match) {
+void TGameSounds::AssignBuzzes(const TGameState& Game) {
     std::array<int, FlySlots> voiceOf;
     voiceOf.fill(-1);
     for (int v = 0; v < BuzzVoices; ++v) {
-        int now = -1;
-        for (int i = 0; i < Game.FlyCount && FBuzz[v].Fly >= 0; ++i)
-            if (Match.From[i] == FBuzz[v].Fly) now = i;
-        FBuzz[v].Fly = now;
-        if (now >= 0) voiceOf[now] = v;
+        // A slot past the table's end has no fly (the table was made anew).
+        if (FBuzz[v].Fly >= Game.FlyCount) FBuzz[v].Fly = -1;
+        if (FBuzz[v].Fly >= 0) voiceOf[FBuzz[v].Fly] = v;
     }
     std::array<int, FlySlots> order;
     std::array<float, FlySlots> distance;

@@ -1,6 +1,8 @@
-// GameSounds.cpp -- the frame's order, the volumes, the music, muting and pausing.
+// GameSounds.cpp -- the frame's order, the events' cues, the volumes, the music, muting
+// and pausing.
 #include "game/sound/GameSounds.h"
 
+#include "game/rules/ScreenFlow.h"
 #include "game/rules/Settings.h"
 
 namespace {
@@ -28,20 +30,10 @@ TGameSound MusicOf(TGameScreen Screen) {
     return GameSoundCount;
 }
 
-// Where a fade-out running now leads (the transition table); the menu's may also end
-// the program, which has no music.
+// The music of where a fade-out running now leads: the end of the program has none.
 TGameSound MusicAfterFade(const TGameState& Game) {
-    switch (Game.GameScreen) {
-    case gsIntro:
-    case gsPlay:
-    case gsStats:
-        return snMenuMusic;
-    case gsMenu:
-        if (Game.MenuIndex == 0) return snPlayMusic;
-        if (Game.MenuIndex == 4) return GameSoundCount;
-        return snMenuMusic;
-    }
-    return GameSoundCount;
+    const TFadeEnd end = FadeLeadsTo(Game);
+    return end.Quit ? GameSoundCount : MusicOf(end.Screen);
 }
 
 } // namespace
@@ -56,17 +48,66 @@ TGameSounds::~TGameSounds() {
     StopPlayLoops();
 }
 
-void TGameSounds::Frame(const TGameState& Game, uint32_t Now, float Lag) {
+void TGameSounds::Frame(const TGameState& Game, float Lag) {
     ApplySettings(Game);
     ChooseMusic(Game);
-    ScreenCues(Game, Now);
-    if (Game.GameScreen == gsPlay) {
-        PlayCues(Game, Lag);
-    } else if (FPlayLoops) {
+    const bool play = Game.GameScreen == gsPlay;
+    if (play)
+        BeginPlayFrame(Game, Lag);
+    else if (FPlayLoops)
         StopPlayLoops();
-    }
-    Remember(Game, Now);
+    for (const TPlayEvent& event : Game.Events)
+        Hear(event);
+    if (play) EndPlayFrame(Game, Lag);
     FAudio.Update(Lag / 1000);
+}
+
+void TGameSounds::Hear(const TPlayEvent& Event) {
+    switch (Event.Kind) {
+    case peFlyBurnt:
+        FlyBurnt(Event);
+        break;
+    case peFlyDestroyed:
+        FlyDestroyed(Event);
+        break;
+    case peCraftBounced:
+        Bounce(Event);
+        break;
+    case peThrust:
+        FThrust += Event.Amount;
+        break;
+    case peLastSeconds:
+        Play2D(snWarningTick, 0.7f, Event.Index <= 3 ? 1.25f : 1.0f); // the last three higher
+        break;
+    case peTimeUp:
+        Play2D(snTimeUp, 0.9f);
+        break;
+    case peScoreEntered:
+        FScoreEntered = true; // heard when the table shows
+        break;
+    case peScreenChanged:
+        ScreenChanged(Event);
+        break;
+    case peMenuMoved:
+        Play2D(snMenuMove, 0.5f);
+        break;
+    case peMenuChosen:
+    case peNameDone:
+        Play2D(snMenuChoose, 0.6f);
+        break;
+    case peSettingsMoved:
+        break; // the panel's rows change silently
+    case peSettingChanged:
+        SettingChanged(Event.Index);
+        break;
+    case peLetterTyped:
+    case peLetterErased:
+        Play2D(snKeyClick, 0.6f);
+        break;
+    case peIntroTyped:
+        IntroTyped(Event.Index);
+        break;
+    }
 }
 
 void TGameSounds::ApplySettings(const TGameState& Game) {

@@ -1,16 +1,15 @@
-// GameSounds.h -- what the player hears, worked out from the game's state. Once a frame
-// it compares the state with what it saw the frame before and turns the differences into
-// calls on the audio: a fly gone is a splat where it was, a fly losing health a sizzle,
-// the laser firing its hum. It only reads the state: it never changes it and never draws
-// from the game's random generator, so the simulation and every demo run exactly as
-// they do without sound.
+// GameSounds.h -- what the player hears. Once a frame it hears the events the rules
+// wrote (PlayEvents.h) and turns them into calls on the audio: a fly destroyed is a
+// splat where it was, a fly burnt a sizzle, the craft hitting the building a thud; the
+// loops (the laser, the engine, the flies' buzz) follow the state as it is. It only
+// reads the state: it never changes it and never draws from the game's random
+// generator, so the simulation and every demo run exactly as they do without sound.
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "audio/Audio.h"
 #include "game/rules/GameState.h"
-#include "game/sound/FlyMatch.h"
 #include "game/sound/SoundTable.h"
 
 // At most this many flies buzz at once: the nearest to the listener.
@@ -26,9 +25,9 @@ public:
     TGameSounds(const TGameSounds&) = delete;
     TGameSounds& operator=(const TGameSounds&) = delete;
 
-    // Once a frame, after the screen's work: Now is the tick counter (GetTickCount), Lag
-    // the frame's milliseconds.
-    void Frame(const TGameState& Game, uint32_t Now, float Lag);
+    // Once a frame, after the screen's work and before the frame clears Game.Events:
+    // Lag is the frame's milliseconds.
+    void Frame(const TGameState& Game, float Lag);
 
     // M: everything silent, or back.
     void ToggleMute();
@@ -38,24 +37,7 @@ public:
     void Resume();
 
 private:
-    // What the last frame left, to compare with.
-    struct TSeen {
-        bool Valid = false;
-        TGameScreen Screen = gsIntro;
-        bool FadeOut = false;
-        int32_t MenuIndex = 0;
-        bool InvMouse = false;
-        int32_t Resolution = 0;
-        int32_t Volume = -1;
-        int32_t EditIndex = -1;
-        THighScore EditedName;
-        int TypedChars = 0;
-        int SecondsLeft = 0;
-        uint32_t Score = 0;
-        TVector3 Velocity;
-        TFlyRecord Flies;
-    };
-    // One fly's buzz: the voice follows a fly (a slot now) and fades in and out.
+    // One fly's buzz: the voice follows a fly (a slot of the table) and fades in and out.
     struct TBuzz {
         TLoopId Loop = NoLoop;
         int Fly = -1; // slot of the fly it follows, -1: fading out
@@ -64,26 +46,26 @@ private:
         TVector3 Position;
     };
 
-    // Settings and music (GameSounds.cpp).
+    // Settings, music and the events' cues (GameSounds.cpp).
     void ApplySettings(const TGameState& Game);
     void ChooseMusic(const TGameState& Game);
+    void Hear(const TPlayEvent& Event);
     // Screens (ScreenCues.cpp).
-    void ScreenCues(const TGameState& Game, uint32_t Now);
-    void IntroTyping(const TGameState& Game);
-    void MenuCues(const TGameState& Game);
-    void NameEntryCues(const TGameState& Game);
-    void EndOfGameCues(const TGameState& Game, uint32_t Now);
+    void ScreenChanged(const TPlayEvent& Event);
+    void IntroTyped(int Letters);
+    void SettingChanged(int Row);
     // Play (PlayCues.cpp, FlyBuzz.cpp).
     void StartPlayLoops();
     void StopPlayLoops();
-    void PlayCues(const TGameState& Game, float Lag);
+    void BeginPlayFrame(const TGameState& Game, float Lag);
+    void EndPlayFrame(const TGameState& Game, float Lag);
     void Laser(const TGameState& Game);
     void Engine(const TGameState& Game, float Lag);
-    void Bounce(const TGameState& Game, float Lag);
-    void FlyHitsAndDeaths(const TGameState& Game, const TFlyMatch& Match);
-    void Buzzes(const TGameState& Game, const TFlyMatch& Match, float Lag);
-    void AssignBuzzes(const TGameState& Game, const TFlyMatch& Match);
-    void Remember(const TGameState& Game, uint32_t Now);
+    void Bounce(const TPlayEvent& Event);
+    void FlyBurnt(const TPlayEvent& Event);
+    void FlyDestroyed(const TPlayEvent& Event);
+    void Buzzes(const TGameState& Game, float Lag);
+    void AssignBuzzes(const TGameState& Game);
 
     void Play2D(TGameSound Sound, float Gain, float Pitch = 1);
     void PlayAt(TGameSound Sound, const TVector3& Where, float Gain, float Reference,
@@ -91,7 +73,6 @@ private:
 
     TAudio& FAudio;
     TGameSoundIds FSounds;
-    TSeen FSeen;
     bool FMuted = false;
     bool FPlayLoops = false;
     TLoopId FLaser = NoLoop, FEngine = NoLoop;
@@ -99,4 +80,10 @@ private:
     std::array<TBuzz, BuzzVoices> FBuzz;
     TVector3 FListener;
     float FSizzleWait = 0, FThudWait = 0; // seconds until the next may start
+    // Heard in this frame's events: the thrust, and the burnt fly nearest the ears.
+    float FThrust = 0;
+    bool FBurnt = false;
+    TVector3 FBurntAt;
+    // The finished game's score entered the table: the table's screen gets a fanfare.
+    bool FScoreEntered = false;
 };

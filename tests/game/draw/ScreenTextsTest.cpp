@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/draw/ScreenTexts.h"
 #include "game/rules/HighScores.h"
@@ -87,6 +88,22 @@ TEST(IntroEnd, FadesOutOnTheFirstFrameAbove37) {
     ScrollIntro(game, 1);
     EndIntroAfterText(game);
     EXPECT_TRUE(game.FadeOut);
+}
+
+// Each frame that shows more letters is one event with the count: spaces type silently.
+TEST(IntroTyping, AFrameThatShowsMoreLettersTellsHowMany) {
+    TGameState game;
+    game.IntroLines = {"Ab cd", "efg"};
+    game.IntroScroll = 2;
+    std::vector<int32_t> counts;
+    for (int frame = 0; frame < 50; ++frame) {
+        ScrollIntro(game, 50);
+        for (const TPlayEvent& e : game.Events)
+            if (e.Kind == peIntroTyped) counts.push_back(e.Index);
+        game.Events.clear();
+    }
+    EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(TypedIntroLetters(game), 7);
 }
 
 TEST(HighScoreRowText, EditedRowShowsTheCursor) {

@@ -1,9 +1,10 @@
 // BuildingTest.cpp -- collisions with the base building: the base scan, the craft's
-// bounce and a fly's bounce and landing, on a small floor built here.
+// bounce (and its event) and a fly's bounce and landing, on a small floor built here.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "game/rules/Building.h"
 #include "game/rules/Simulation.h"
@@ -55,6 +56,13 @@ protected:
         StartPlaying();
         Game.BaseWorld = MakeFloor();
     }
+    // The tick's bounces.
+    std::vector<TPlayEvent> Bounces() const {
+        std::vector<TPlayEvent> bounces;
+        for (const TPlayEvent& e : Game.Events)
+            if (e.Kind == peCraftBounced) bounces.push_back(e);
+        return bounces;
+    }
 };
 
 TEST_F(Building, ScanFindsTheNearestFloorPointInModelUnits) {
@@ -86,6 +94,16 @@ TEST_F(Building, HeadOnBounceKeepsAFifthOfTheSpeed) {
     EXPECT_EQ(p.Position.y, 0.1f); // back where the tick started
     EXPECT_NEAR(p.Velocity.y, (5 * 0.995 + 0.001) * 0.2, 1e-5);
     EXPECT_NEAR(p.Velocity.x, 0, 1e-6);
+    // Told once: where on the floor (world units) and how hard, against turning straight
+    // back at the speed limit (2 x 6 units per second).
+    const std::vector<TPlayEvent> bounces = Bounces();
+    ASSERT_EQ(bounces.size(), 1u);
+    EXPECT_FLOAT_EQ(bounces[0].Where.x, 1);
+    EXPECT_FLOAT_EQ(bounces[0].Where.y, 0);
+    EXPECT_FLOAT_EQ(bounces[0].Where.z, 2);
+    const double impact = (5 * 0.995 + 0.001) * 1.2;
+    EXPECT_NEAR(bounces[0].Amount, impact, 1e-4);
+    EXPECT_NEAR(bounces[0].Strength, impact / 12, 1e-5);
 }
 
 TEST_F(Building, GrazingBounceKeepsAlmostAllOfIt) {
@@ -103,6 +121,9 @@ TEST_F(Building, GrazingBounceKeepsAlmostAllOfIt) {
     EXPECT_NEAR(p.Velocity.x, vx / std::hypot(vx, vy) * speed, 1e-4);
     EXPECT_NEAR(p.Velocity.y, -vy / std::hypot(vx, vy) * speed, 1e-4);
     EXPECT_GT(std::hypot(p.Velocity.x, p.Velocity.y), 0.95 * std::hypot(vx, vy));
+    // Only the small downward part turned: a light bump.
+    ASSERT_EQ(Bounces().size(), 1u);
+    EXPECT_LT(Bounces()[0].Strength, 0.1f);
 }
 
 TEST_F(Building, CraftFarFromTheFloorFliesFree) {
@@ -112,6 +133,7 @@ TEST_F(Building, CraftFarFromTheFloorFliesFree) {
     GameLoop(Game, NoInput, 10);
     EXPECT_LT(p.Position.y, 1.0f);
     EXPECT_LT(p.Velocity.y, 0.0f);
+    EXPECT_TRUE(Bounces().empty());
 }
 
 class FlyBounce : public Building, public ::testing::WithParamInterface<bool> {};

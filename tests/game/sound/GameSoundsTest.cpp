@@ -1,20 +1,25 @@
-// GameSoundsTest.cpp -- the game's sound cues, worked out from the state frame by frame
-// and played into an audio that records every call: the music of each screen, the
-// screens' blips and ticks, and in play the real simulation's burns, deaths and bumps,
-// the laser, the buzz of the nearest flies; all without touching the state or the
-// random generator.
+// GameSoundsTest.cpp -- the game's sound cues, heard from the events the rules write and
+// played into an audio that records every call: the cue of each event, the music of
+// each screen, and through the real rules the screens' blips and ticks, and in play
+// the simulation's burns, deaths and bumps into the building, the laser, the engine,
+// the buzz of the nearest flies; all without touching the state or the random
+// generator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "game/draw/PlayCamera.h"
+#include "game/draw/ScreenTexts.h"
 #include "game/rules/Controls.h"
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsPanel.h"
 #include "game/rules/Simulation.h"
 #include "game/sound/GameSounds.h"
 #include "support/GameTestSupport.h"
+#include "world/T3DWorld.h"
 
 namespace {
 
@@ -100,10 +105,21 @@ protected:
         GameTest::SetUp();
         DefaultHighScores(Game.HighScores);
     }
-    // One frame as the form runs it: the state's work happened, then the sound looks.
+    // One frame as the form ends it: the state's work happened, the sound hears its
+    // events, the list is cleared.
     void Frame(float Lag = 16) {
-        Clock.Now += uint32_t(Lag);
-        Sounds.Frame(Game, Clock.Now, Lag);
+        Sounds.Frame(Game, Lag);
+        Game.Events.clear();
+    }
+    void Key(uint16_t K) {
+        if (!SettingsPanelKeyDown(Game, K).Taken) FormKeyDown(Game, K, {});
+    }
+    // Frames of fading until the screen has changed and faded in.
+    void FadeFrames() {
+        for (int frame = 0; frame < 40; ++frame) {
+            FadeStep(Game, Host);
+            Frame();
+        }
     }
     void OnScreen(TGameScreen Screen) {
         Game.GameScreen = Screen;
@@ -113,12 +129,16 @@ protected:
     TFly& PlaceFly(const TVector3& P, float Health = 100) {
         TFly& f = Game.Flies[Game.FlyCount++];
         f = TFly();
-        f.Position = f.PrevPosition = f.Target = P;
+        f.Position = f.Target = P;
         f.Health = Health;
         f.WaitTicks = 5;
         return f;
     }
-    void Tick(const TDXInputStates& States, float Lag = 0) { GameLoop(Game, States, Lag); }
+    // A tick of play, the clock moving on by Lag.
+    void Tick(const TDXInputStates& States, float Lag = 0) {
+        Clock.Now += uint32_t(Lag);
+        GameLoop(Game, States, Lag);
+    }
     static TDXInputStates Fire() {
         TDXInputStates s;
         s.set(isButton1);
@@ -171,73 +191,136 @@ TEST_F(GameSounds, VolumesFollowTheSettingsSquared) {
     EXPECT_FALSE(Audio.Paused);
 }
 
+// Each event's cue, heard on the screen it happens on.
+TEST_F(GameSounds, EachEventHasItsCue) {
+    struct TCase {
+        TGameScreen Screen;
+        TPlayEvent Event;
+        TGameSound Sound; // GameSoundCount: none
+    };
+    TPlayEvent volume = PlayEvent(peSettingChanged, srVolume);
+    const TCase cases[] = {
+        {gsPlay, FlyEvent(peFlyBurnt, 0, {5, 26, -6}), snSizzle},
+        {gsPlay, FlyEvent(peFlyDestroyed, 0, {5, 26, -6}, 0), snSplat},
+        {gsPlay, BounceEvent({9, 26, -6}, 2, 0.2f), snThud},
+        {gsPlay, BounceEvent({9, 26, -6}, 0.1f, 0.01f), GameSoundCount}, // too light
+        {gsPlay, PlayEvent(peLastSeconds, 5), snWarningTick},
+        {gsPlay, PlayEvent(peTimeUp), snTimeUp},
+        {gsPlay, PlayEvent(peScoreEntered, 0), GameSoundCount}, // heard with the table
+        {gsMenu, PlayEvent(peMenuMoved, 1), snMenuMove},
+        {gsMenu, PlayEvent(peMenuChosen, 1), snMenuChoose},
+        {gsMenu, PlayEvent(peSettingsMoved, 1), GameSoundCount},
+        {gsMenu, volume, snMenuMove},
+        {gsMenu, PlayEvent(peSettingChanged, srMusic), GameSoundCount},
+        {gsStats, PlayEvent(peLetterTyped, 0), snKeyClick},
+        {gsStats, PlayEvent(peLetterErased, 0), snKeyClick},
+        {gsStats, PlayEvent(peNameDone, 0), snMenuChoose},
+        {gsIntro, PlayEvent(peIntroTyped, 3), snTypeTick},
+    };
+    for (const TCase& c : cases) {
+        OnScreen(c.Screen);
+        for (int frame = 0; frame < 20; ++frame)
+            Frame(); // no thud or sizzle shortly before
+        Audio.Played.clear();
+        Game.Events.push_back(c.Event);
+        Frame();
+        SCOPED_TRACE(int(c.Event.Kind));
+        if (c.Sound == GameSoundCount) {
+            EXPECT_TRUE(Audio.Played.empty());
+            continue;
+        }
+        ASSERT_EQ(Audio.Played.size(), 1u);
+        EXPECT_EQ(Audio.Played[0].Sound, TSoundId(c.Sound));
+    }
+}
+
 TEST_F(GameSounds, MenuMovesAndChoicesBlip) {
     OnScreen(gsMenu);
-    Game.MenuIndex = 1;
+    Key(VK_DOWN); // to the inverted mouse
     Frame();
     EXPECT_EQ(Audio.Count(snMenuMove), 1);
-    Game.InvMouse = true;
+    Key(VK_RETURN);
     Frame();
-    Game.Resolution = 0;
+    Key(VK_DOWN);
+    Key(VK_LEFT); // the resolution
     Frame();
-    Game.FadeOut = true;
+    EXPECT_EQ(Audio.Count(snMenuChoose), 2);
+    EXPECT_EQ(Audio.Count(snMenuMove), 2);
+    // The panel's volume is heard at once, at its new level.
+    Game.Volume = 5;
+    Key(VK_TAB);
+    Key(VK_RIGHT);
     Frame();
-    Frame(); // still fading: once
-    EXPECT_EQ(Audio.Count(snMenuChoose), 3);
-    EXPECT_EQ(Audio.Count(snMenuMove), 1);
+    EXPECT_EQ(Audio.Count(snMenuMove), 3);
+    EXPECT_EQ(Audio.Last(snMenuMove)->Voice.Gain, 0.8f);
+    EXPECT_FLOAT_EQ(Audio.Master, 0.36f);
 }
 
 TEST_F(GameSounds, TheIntroTicksAsItTypes) {
     Game.IntroLines = {"Ab cd", "efg"};
     Game.IntroScroll = 1;
     OnScreen(gsIntro);
-    Frame(); // nothing typed before the scroll reaches 2
-    EXPECT_EQ(Audio.Count(snTypeTick), 0);
-    int frames = 0;
-    for (Game.IntroScroll = 2.0f; Game.IntroScroll < 4.5f; Game.IntroScroll += 0.05f, ++frames)
+    for (int frame = 0; frame < 20; ++frame) {
+        ScrollIntro(Game, 50);
         Frame();
+    }
+    EXPECT_EQ(Audio.Count(snTypeTick), 0); // nothing typed before the scroll reaches 2
+    for (int frame = 0; frame < 50; ++frame) {
+        ScrollIntro(Game, 50);
+        Frame();
+    }
     // One tick a frame that showed a new letter: 4 letters in line 0, 3 in line 1.
     EXPECT_EQ(Audio.Count(snTypeTick), 7);
 }
 
-TEST_F(GameSounds, NameEntryClicksAndANewScoreGetsAFanfare) {
-    OnScreen(gsPlay);
-    Game.FadeOut = true;
+TEST_F(GameSounds, ANewHighScoreGetsAFanfareAsTheTableShowsThenNameEntryClicks) {
+    StartPlaying();
+    Frame();
+    Game.Score = 99999;
+    Game.EndTime = Clock.Now;
+    Tick(NoInput);
     Frame();
     EXPECT_EQ(Audio.Count(snTimeUp), 1);
-    EnterScore(Game, 99999);
-    Game.GameScreen = gsStats;
-    Game.FadeOut = false;
-    Game.FadeIn = true;
-    Frame();
+    EXPECT_EQ(Audio.Count(snFanfare), 0); // not before the table shows
+    FadeFrames();
+    ASSERT_EQ(Game.GameScreen, gsStats);
     EXPECT_EQ(Audio.Count(snFanfare), 1);
-    uint16_t key = 'K';
-    FormKeyDown(Game, key, {});
+    Key('K');
     Frame();
-    key = VK_BACK;
-    FormKeyDown(Game, key, {});
+    Key(VK_BACK);
     Frame();
     Frame(); // nothing typed
     EXPECT_EQ(Audio.Count(snKeyClick), 2);
-    key = VK_RETURN;
-    FormKeyDown(Game, key, {});
+    Key(VK_RETURN);
     Frame();
     EXPECT_EQ(Audio.Count(snMenuChoose), 1);
+    // Back to the menu and to the table again: no new score, no fanfare.
+    Key(VK_RETURN);
+    FadeFrames();
+    Game.MenuIndex = miHighScores;
+    Key(VK_RETURN);
+    FadeFrames();
+    ASSERT_EQ(Game.GameScreen, gsStats);
+    EXPECT_EQ(Audio.Count(snFanfare), 1);
 }
 
 TEST_F(GameSounds, NoFanfareWhenTheScoreStaysOut) {
-    OnScreen(gsPlay);
-    Game.GameScreen = gsStats;
-    Game.EditIndex = -1;
+    StartPlaying();
+    Game.EndTime = Clock.Now;
+    Tick(NoInput);
     Frame();
+    FadeFrames();
+    ASSERT_EQ(Game.GameScreen, gsStats);
     EXPECT_EQ(Audio.Count(snFanfare), 0);
 }
 
 TEST_F(GameSounds, TheLastTenSecondsTickOnceEach) {
     StartPlaying();
     Game.EndTime = Clock.Now + 12500;
-    for (int frame = 0; frame < 12500 / 100; ++frame)
+    for (int frame = 0; frame < 12500 / 100; ++frame) {
+        Tick(NoInput, 100);
         Frame(100);
+    }
     EXPECT_EQ(Audio.Count(snWarningTick), 10);
     EXPECT_GT(Audio.Last(snWarningTick)->Voice.Pitch, 1.0f); // the last three are higher
 }
@@ -264,20 +347,33 @@ TEST_F(GameSounds, TheBeamSizzlesAFlyAndItsDeathSplatsWhereItWas) {
     EXPECT_EQ(splat.Position.y, where.y);
 }
 
-TEST_F(GameSounds, AFlyTakingADeadOnesSlotIsNotADeath) {
+// When a fly dies the last fly takes its slot: the voice that buzzed for the last fly
+// goes on with it, and only the dead fly's voice fades (where the fly was).
+TEST_F(GameSounds, ABuzzFollowsItsFlyIntoADeadOnesSlot) {
     StartPlaying();
-    PlaceFly({5, 26, -6}, 10);  // dies on the first tick
-    PlaceFly({-3, 30, 4}, 100); // off the beam: moves into slot 0
-    PlaceFly({-3, 31, 4}, 100);
-    Frame();
+    PlaceFly({5, 26, -6}, 10);  // on the beam: dies on the first tick
+    PlaceFly({-3, 30, 4}, 100); // off it
+    PlaceFly({-3, 31, 4}, 100); // the last: moves into slot 0
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    const std::vector<TVoice> before = Audio.Loops(snFlyBuzz);
     Tick(Fire());
     ASSERT_EQ(Game.FlyCount, 2);
     Frame();
     EXPECT_EQ(Audio.Count(snSplat), 1);
-    // Flies that vanish without the points of a kill (a new game) make no splat.
-    Game.FlyCount = 0;
-    Frame();
-    EXPECT_EQ(Audio.Count(snSplat), 1);
+    const std::vector<TVoice> after = Audio.Loops(snFlyBuzz);
+    ASSERT_EQ(after.size(), before.size());
+    int fading = 0;
+    for (size_t v = 0; v < after.size(); ++v) {
+        if (after[v].Gain < before[v].Gain) {
+            ++fading;
+            EXPECT_EQ(after[v].Position.x, 5.0f) << "the dead fly's voice";
+        } else if (before[v].Gain > 0) {
+            EXPECT_EQ(after[v].Position.x, before[v].Position.x);
+            EXPECT_EQ(after[v].Position.y, before[v].Position.y) << "follows its own fly";
+        }
+    }
+    EXPECT_EQ(fading, 1);
 }
 
 TEST_F(GameSounds, TheLaserHumsWhileFiringAndSinksWithTheEnergy) {
@@ -321,22 +417,50 @@ TEST_F(GameSounds, TheEngineRisesWithThrustAndSpeed) {
     EXPECT_GT(pushing.Gain, idle.Gain);
 }
 
-TEST_F(GameSounds, AHarderBumpThudsLouderAtTheWall) {
+// A wall of the building across the craft's nose: the plane x = 9 world units, in
+// model units (100 per world unit), as two triangles.
+std::unique_ptr<TWorld3D> MakeWall() {
+    auto world = std::make_unique<TWorld3D>();
+    T3DObject wall;
+    wall.FVertices = {TVertex(900, 2000, -1200), TVertex(900, 3200, -1200), TVertex(900, 3200, 0),
+                      TVertex(900, 2000, 0)};
+    wall.FVertexCount = 4;
+    const uint16_t corners[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (const auto& triangle : corners) {
+        TFace face;
+        face.SetCount(3);
+        for (int c = 0; c < 3; ++c)
+            face.FVertexIndex[size_t(c)] = triangle[c];
+        wall.FFaces.push_back(face);
+    }
+    wall.FFaceCount = 2;
+    world->FObjects.push_back(wall);
+    world->FObjectCount = 1;
+    return world;
+}
+
+TEST_F(GameSounds, FlyingIntoTheWallHarderThudsLouderWhereItHit) {
     StartPlaying();
+    Game.BaseWorld = MakeWall();
     float gains[2];
     for (int hard = 0; hard < 2; ++hard) {
+        SCOPED_TRACE(hard ? "hard" : "soft");
+        // A metre off the wall, flying at it.
+        Game.Player.Position = {10, 26, -6};
         Game.Player.Velocity = {hard ? -5.0f : -1.0f, 0, 0};
-        Game.Player.PrevPosition = {9, 26, -6};
-        Game.Player.Position = {9.01f, 26, -6};
-        Frame(200);
-        // The tick that hit the wall: back where it began, the velocity turned.
-        Game.Player.Position = Game.Player.PrevPosition;
-        Game.Player.Velocity = {hard ? 4.0f : 0.8f, 0, 0};
-        Frame(200);
+        for (int frame = 0; frame < 30; ++frame)
+            Frame(); // the last thud long past
+        for (int tick = 0; tick < 200 && Audio.Count(snThud) == hard; ++tick) {
+            Tick(NoInput, 16);
+            Frame();
+        }
         ASSERT_EQ(Audio.Count(snThud), hard + 1);
+        EXPECT_GT(Game.Player.Velocity.x, 0.0f); // turned back from the wall
         const TVoice& thud = Audio.Last(snThud)->Voice;
         EXPECT_TRUE(thud.Positional);
-        EXPECT_LT(thud.Position.x, 9.0f); // towards the wall it was flying at
+        EXPECT_EQ(thud.Position.x, 9.0f); // on the wall, in front of the craft
+        EXPECT_NEAR(thud.Position.y, Game.Player.Position.y, 0.01f);
+        EXPECT_NEAR(thud.Position.z, -6.0f, 1e-4f);
         gains[hard] = thud.Gain;
     }
     EXPECT_GT(gains[1], gains[0] * 1.5f);

@@ -44,7 +44,8 @@ protected:
                 FrameAt.push_back(size_t(at * 44100));
                 Step(frame);
                 Clock.Now += FrameMs;
-                sounds.Frame(Game, Clock.Now, FrameMs);
+                sounds.Frame(Game, FrameMs);
+                Game.Events.clear();
                 std::this_thread::sleep_for(std::chrono::milliseconds(FrameMs));
             }
         }
