@@ -39,7 +39,7 @@ enum TPlayEventKind : uint8_t {
 };
 
 struct TPlayEvent {
-    TPlayEventKind Kind = peTimeUp;
+    TPlayEventKind Kind{};  // set by the makers below
     int32_t Index = 0;      // a slot, row, entry or count: see the kind
     int32_t MovedFrom = -1; // peFlyDestroyed only
     TGameScreen From{};     // peScreenChanged only
