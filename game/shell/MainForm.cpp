@@ -18,6 +18,7 @@
 #include "game/rules/Simulation.h"
 #include "game/shell/DataPaths.h"
 #include "game/shell/KeyBindings.h"
+#include "game/shell/Screens.h"
 #include "game/shell/WindowSize.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ProcessInfo.h"
@@ -150,21 +151,10 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
     Ombrix->ClearScreen();
     glLoadIdentity();
     FadeStep(Game, *this);
-    switch (Game.GameScreen) {
-    case gsPlay:
-        GameLoop(Lag);
-        DrawScene();
-        break;
-    case gsMenu:
-        DrawMenu();
-        break;
-    case gsIntro:
-        DrawIntro(Lag);
-        break;
-    case gsStats:
-        DrawStats();
-        break;
-    }
+    // After a screen change, the new screen's work.
+    const TScreenDescriptor& screen = ScreenDescriptor(Game.GameScreen);
+    if (screen.Simulates) GameLoop(Lag);
+    screen.Draw(*this, Lag);
     // A display switch inside the frame may have left no view behind.
     const bool view = Ombrix->Initialized();
     if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
@@ -270,7 +260,7 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
         // A changed setting is saved at the frame's end, as every setting change is.
         const TSettingsPanelKey panel = SettingsPanelKeyDown(Game, key);
         if (panel.LanguageChanged) ApplyLanguage(Game);
-        if (!panel.Taken) ::FormKeyDown(Game, key, Event.Shift);
+        if (!panel.Taken) ScreenDescriptor(Game.GameScreen).KeyDown(Game, key, Event.Shift);
         break;
     }
     case TInputKind::PointerMove: {

@@ -1,6 +1,7 @@
 // GameSounds.cpp -- the frame's order, the volumes, the music, muting and pausing.
 #include "game/sound/GameSounds.h"
 
+#include "game/rules/ScreenFlow.h"
 #include "game/rules/Settings.h"
 
 namespace {
@@ -14,43 +15,30 @@ float GainOfStep(int32_t Step) {
     return x * x;
 }
 
-// The music each screen plays: none on the intro, which types to its own ticks.
-TGameSound MusicOf(TGameScreen Screen) {
-    switch (Screen) {
-    case gsPlay:
-        return snPlayMusic;
-    case gsMenu:
-    case gsStats:
-        return snMenuMusic;
-    case gsIntro:
-        break;
-    }
-    return GameSoundCount;
-}
-
 // Where a fade-out running now leads (the transition table); the menu's may also end
 // the program, which has no music.
-TGameSound MusicAfterFade(const TGameState& Game) {
+TGameSound MusicAfterFade(const TGameState& Game, TScreenMusic MusicOf) {
     switch (Game.GameScreen) {
     case gsIntro:
     case gsPlay:
     case gsStats:
-        return snMenuMusic;
+        return MusicOf(gsMenu);
     case gsMenu:
-        if (Game.MenuIndex == 0) return snPlayMusic;
-        if (Game.MenuIndex == 4) return GameSoundCount;
-        return snMenuMusic;
+        if (Game.MenuIndex == miStartGame) return MusicOf(gsPlay);
+        if (Game.MenuIndex == miQuit) return GameSoundCount;
+        if (Game.MenuIndex == miHighScores) return MusicOf(gsStats);
+        return MusicOf(gsMenu);
     }
     return GameSoundCount;
 }
 
 } // namespace
 
-TGameSounds::TGameSounds(TAudio& Audio, const std::string& DataDir)
-    : TGameSounds(Audio, LoadGameSounds(Audio, DataDir)) {}
+TGameSounds::TGameSounds(TAudio& Audio, const std::string& DataDir, TScreenMusic MusicOf)
+    : TGameSounds(Audio, LoadGameSounds(Audio, DataDir), MusicOf) {}
 
-TGameSounds::TGameSounds(TAudio& Audio, const TGameSoundIds& Sounds)
-    : FAudio(Audio), FSounds(Sounds) {}
+TGameSounds::TGameSounds(TAudio& Audio, const TGameSoundIds& Sounds, TScreenMusic MusicOf)
+    : FAudio(Audio), FSounds(Sounds), FMusicOf(MusicOf) {}
 
 TGameSounds::~TGameSounds() {
     StopPlayLoops();
@@ -75,7 +63,7 @@ void TGameSounds::ApplySettings(const TGameState& Game) {
 }
 
 void TGameSounds::ChooseMusic(const TGameState& Game) {
-    TGameSound music = Game.FadeOut ? MusicAfterFade(Game) : MusicOf(Game.GameScreen);
+    TGameSound music = Game.FadeOut ? MusicAfterFade(Game, FMusicOf) : FMusicOf(Game.GameScreen);
     FAudio.PlayMusic(music == GameSoundCount ? NoSound : FSounds[music], MusicFadeSeconds);
 }
 

@@ -13,6 +13,7 @@
 #include "game/rules/Controls.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Simulation.h"
+#include "game/shell/Screens.h"
 #include "game/sound/GameSounds.h"
 #include "support/GameTestSupport.h"
 
@@ -126,7 +127,7 @@ protected:
     }
 
     TRecordingAudio Audio;
-    TGameSounds Sounds{Audio, IdentityIds()};
+    TGameSounds Sounds{Audio, IdentityIds(), ScreenMusic};
 };
 
 TEST_F(GameSounds, EachScreenHasItsMusicChangingAsTheFadeOutBegins) {
