@@ -65,7 +65,8 @@ void BM_SoundFrame49Flies(benchmark::State& State) {
     const std::vector<TSoundId> loaded = audio->LoadSounds(ContentFolder() + SoundFolder, names);
     TGameSoundIds ids;
     std::copy(loaded.begin(), loaded.end(), ids.begin());
-    TGameSounds sounds(*audio, ids);
+    // In play, where the play music runs.
+    TGameSounds sounds(*audio, ids, [](TGameScreen) { return snPlayMusic; });
     TGameState game;
     SetUpGame(game);
     int frame = 0;

@@ -78,6 +78,9 @@ void BuildQuadList(uint32_t& List, bool Textured, bool WithNormals, bool DoubleS
                    bool Mirrored);
 // GL_LIGHTING and GL_LIGHT0 on. Needs a current context.
 void EnableLighting();
+// The model-view matrix (current since SetupGLState) back to identity, where each
+// frame's drawing starts. Needs a current context.
+void ResetModelView();
 
 // Puts the module state back to its start values (tests); releases nothing. The same as
 // ResetRenderKitState().

@@ -84,3 +84,7 @@ void EnableLighting() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
 }
+
+void ResetModelView() {
+    glLoadIdentity();
+}

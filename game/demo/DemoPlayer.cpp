@@ -47,8 +47,6 @@ void TDemoPlayer::Attach(TDemoHost& Form, TApplication& App) {
     // The recorded clock moves only with the frames: the application's pacer, which
     // reads it, would wait for ever.
     App.Pacer.Enabled = false;
-    FFrame = Form.FrameHandler();
-    Form.FrameHandler() = [this](TObject* Sender, float) { OnTimer(Sender); };
 }
 
 bool TDemoPlayer::LoadStartState(TGameState& Game, const std::string& ExeDir) {
@@ -72,15 +70,16 @@ size_t TDemoPlayer::NextFrameRecord() const {
     return i;
 }
 
-void TDemoPlayer::OnTimer(TObject* Sender) {
+bool TDemoPlayer::FrameBegins(float& Lag) {
+    if (!FForm) return true; // not replaying yet
     if (FFramesPlayed == FFrameCount) {
         // What came after the last frame, then the end the recording had.
         DeliverEvents();
         FForm->CloseForm();
-        return;
+        return false;
     }
     const size_t at = NextFrameRecord();
-    if (!Due(FDemo.Records[at].Frame.Lag)) return;
+    if (!Due(FDemo.Records[at].Frame.Lag)) return false;
     DeliverEvents();
     const TDemoRecord& record = FDemo.Records[FNext++];
     FNow = record.Tick;
@@ -90,18 +89,19 @@ void TDemoPlayer::OnTimer(TObject* Sender) {
     SetRandSeed(record.Frame.RandSeed);
     FForm->DemoGame().EndTime = record.Frame.EndTime;
     FCurrent = &record.Frame;
-    {
-        struct TFrameEnd {
-            const TDemoFrame*& Current;
-            ~TFrameEnd() { Current = nullptr; }
-        } end{FCurrent};
-        if (FTimes) FTimes->FrameBegins();
-        FFrame(Sender, record.Frame.Lag);
-        if (FTimes) FTimes->FrameEnds();
-    }
+    Lag = record.Frame.Lag;
+    if (FTimes) FTimes->FrameBegins();
+    return true;
+}
+
+void TDemoPlayer::FrameEnds() {
+    if (!FCurrent) return;
+    const TDemoFrame& frame = *FCurrent;
+    FCurrent = nullptr;
+    if (FTimes) FTimes->FrameEnds();
     // The frame's own draws from the generator follow from the game's state: a
     // different state after it is the first sign of a replay going its own way.
-    if (RandSeed() != record.Frame.RandSeedAfter && !FRandomDeparted) {
+    if (RandSeed() != frame.RandSeedAfter && !FRandomDeparted) {
         FRandomDeparted = true;
         Depart("the random generator left the recording at frame " + std::to_string(FFramesPlayed));
     }

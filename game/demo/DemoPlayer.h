@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GLTimer.h"
 #include "game/demo/DemoFile.h"
 #include "game/demo/DemoHost.h"
 #include "game/demo/DemoTiming.h"
@@ -31,8 +30,8 @@ public:
     TDemoPlayer(const TDemoPlayer&) = delete;
     TDemoPlayer& operator=(const TDemoPlayer&) = delete;
 
-    // After the form is made: the application's pacing off (the player paces), and the
-    // player around the frame handler.
+    // After the form is made: the application's pacing off (the player paces). Frames
+    // are replayed from here on.
     void Attach(TDemoHost& Form, TApplication& App);
 
     uint32_t FrameCount() const { return FFrameCount; }
@@ -45,13 +44,14 @@ public:
 
     bool LoadStartState(TGameState& Game, const std::string& ExeDir) override;
     bool SaveOnClose() override { return false; }
+    bool FrameBegins(float& Lag) override;
+    void FrameEnds() override;
     void AfterPoll(TDXInput& Input) override;
     bool InputEvent(const TInputEvent& Event) override;
     void SimulationBegins() override;
     void SimulationEnds() override;
 
 private:
-    void OnTimer(TObject* Sender);
     bool Due(float Lag);
     // Delivers the records up to the next frame's (or to the end).
     void DeliverEvents();
@@ -64,7 +64,6 @@ private:
     TReplayPace FPace;
     TFrameTimes* FTimes;
     TDemoHost* FForm = nullptr;
-    TGLTimerEvent FFrame;
 
     uint32_t FFrameCount = 0;
     uint32_t FFramesPlayed = 0;

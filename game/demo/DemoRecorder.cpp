@@ -1,4 +1,4 @@
-// DemoRecorder.cpp -- the recording: clock and seed hooks, the frame wrapper, the notes.
+// DemoRecorder.cpp -- the recording: clock and seed hooks, the frames, the notes.
 #include "game/demo/DemoRecorder.h"
 
 #include <algorithm>
@@ -63,20 +63,11 @@ void TDemoRecorder::Attach(TDemoHost& Form) {
     s.IntroScroll = game.IntroScroll;
     std::copy(std::begin(game.HighScores), std::end(game.HighScores), std::begin(s.HighScores));
     s.IntroLines = game.IntroLines;
-
-    const TGLTimerEvent frame = Form.FrameHandler();
-    Form.FrameHandler() = [this, frame, &game](TObject* Sender, float Lag) {
-        FrameBegins(game, Lag);
-        // Also when the frame throws (the application shows it and goes on).
-        struct TFrameEnd {
-            TDemoRecorder& Recorder;
-            ~TFrameEnd() { Recorder.FrameEnds(); }
-        } end{*this};
-        frame(Sender, Lag);
-    };
+    FGame = &game;
 }
 
-void TDemoRecorder::FrameBegins(const TGameState& Game, float Lag) {
+bool TDemoRecorder::FrameBegins(float& Lag) {
+    if (!FGame) return true; // not recording yet
     FFrameTick = ClockNow();
     FInFrame = true;
     TDemoRecord r;
@@ -84,12 +75,14 @@ void TDemoRecorder::FrameBegins(const TGameState& Game, float Lag) {
     r.Tick = FFrameTick;
     r.Frame.Lag = Lag;
     r.Frame.RandSeed = RandSeed();
-    r.Frame.EndTime = Game.EndTime;
+    r.Frame.EndTime = FGame->EndTime;
     FFrameRecord = FDemo.Records.size();
     FDemo.Records.push_back(r);
+    return true;
 }
 
 void TDemoRecorder::FrameEnds() {
+    if (!FInFrame) return;
     FDemo.Records[FFrameRecord].Frame.RandSeedAfter = RandSeed();
     FInFrame = false;
 }

@@ -24,8 +24,8 @@ public:
     TDemoRecorder(const TDemoRecorder&) = delete;
     TDemoRecorder& operator=(const TDemoRecorder&) = delete;
 
-    // After the form is made and its view chosen: notes the start state and puts the
-    // recorder around the frame handler.
+    // After the form is made and its view chosen: notes the start state. Frames are
+    // recorded from here on.
     void Attach(TDemoHost& Form);
     // After the loop: notes the result and writes the file (atomically). EFileError
     // naming it when it cannot be written.
@@ -33,12 +33,12 @@ public:
 
     const TDemo& Demo() const { return FDemo; }
 
+    bool FrameBegins(float& Lag) override;
+    void FrameEnds() override;
     void AfterPoll(TDXInput& Input) override;
     bool InputEvent(const TInputEvent& Event) override;
 
 private:
-    void FrameBegins(const TGameState& Game, float Lag);
-    void FrameEnds();
     uint32_t ClockNow() const;
     uint32_t TakeSeed();
 
@@ -46,6 +46,7 @@ private:
     std::function<uint32_t()> FClock;
     std::function<uint32_t()> FSeeds;
     TDemo FDemo;
+    const TGameState* FGame = nullptr; // from Attach on
     // While a frame runs the tick counter stands at the frame's tick, so that every
     // reading in the frame (the timer's, the end-of-game test's, the drawing's) is the
     // one value the frame record holds.

@@ -1,6 +1,7 @@
 // FrameProbe.h -- the seams through which a demo recorder, a demo player and the
-// timedemo's measurements watch and steer the main form: the start-up state, the polled
-// input of each frame, every input event the game acts on, and the play simulation.
+// timedemo's measurements watch and steer the main form: the start-up state, each
+// frame's start and end, its polled input, every input event the game acts on, and the
+// play simulation.
 // Normal play has no probe.
 #pragma once
 #include <cstdint>
@@ -22,6 +23,12 @@ public:
     }
     // FormClose: whether "peli.ini" and "score.dat" are written back.
     virtual bool SaveOnClose() { return true; }
+    // Before each frame (each tick of the frame timer): false holds the frame back (a
+    // replay waiting for its recorded pace, or past its end). A replay puts its
+    // recorded Lag in Lag; a recorder notes the frame.
+    virtual bool FrameBegins(float& /*Lag*/) { return true; }
+    // After a frame FrameBegins let run, also when it threw.
+    virtual void FrameEnds() {}
     // Right after the frame's input poll: a recorder notes the states, a replay puts
     // the recorded ones in their place.
     virtual void AfterPoll(TDXInput& /*Input*/) {}

@@ -1,4 +1,4 @@
-// Controls.cpp -- FormKeyDown and the mouse rules.
+// Controls.cpp -- the screens' key-down rules and the mouse rules.
 #include "game/rules/Controls.h"
 
 #include "game/rules/HighScores.h"
@@ -100,29 +100,39 @@ void MenuKey(TGameState& Game, uint16_t Key) {
     }
 }
 
+bool LeavesScreen(uint16_t Key) {
+    return Key == VK_ESCAPE || Key == VK_RETURN || Key == VK_SPACE;
+}
+
 } // namespace
 
-void FormKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift) {
-    const bool shift = (Shift & ssShift) != 0;
-    if (Game.EditIndex > -1 && Game.GameScreen == gsStats) {
-        EditName(Game, Key, shift);
-        return;
-    }
+void PlayKeyDown(TGameState& Game, uint16_t& Key, TShiftState) {
+    if (Key == VK_ESCAPE) Game.EndTime = GetTickCount(); // the next tick ends the game
+}
+
+void MenuKeyDown(TGameState& Game, uint16_t& Key, TShiftState) {
     if (Key == VK_ESCAPE) {
-        if (Game.GameScreen == gsMenu && Game.MenuIndex != miQuit) {
+        if (Game.MenuIndex != miQuit) {
             Game.MenuIndex = miQuit;
             Game.Events.push_back(PlayEvent(peMenuMoved, miQuit));
-        } else if (Game.GameScreen == gsPlay) {
-            Game.EndTime = GetTickCount(); // the next tick ends the game
         } else {
             StartFadeOut(Game);
-            if (Game.GameScreen == gsMenu) MenuChosen(Game); // the last entry, to quit
+            MenuChosen(Game); // the last entry, to quit
         }
     }
-    if (Game.GameScreen == gsMenu) MenuKey(Game, Key);
-    if ((Game.GameScreen == gsStats || Game.GameScreen == gsIntro) &&
-        (Key == VK_RETURN || Key == VK_SPACE))
-        StartFadeOut(Game);
+    MenuKey(Game, Key);
+}
+
+void IntroKeyDown(TGameState& Game, uint16_t& Key, TShiftState) {
+    if (LeavesScreen(Key)) StartFadeOut(Game);
+}
+
+void StatsKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift) {
+    if (Game.EditIndex > -1) {
+        EditName(Game, Key, (Shift & ssShift) != 0);
+        return;
+    }
+    if (LeavesScreen(Key)) StartFadeOut(Game);
 }
 
 bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,

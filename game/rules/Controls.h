@@ -1,5 +1,5 @@
-// Controls.h -- the game's controls: the key-down handler (menu, intro, high-score
-// screen, leaving a game, typing a name) and the mouse rules (turning, firing, rolling,
+// Controls.h -- the game's controls: the key-down rules of each screen (menu, intro,
+// high-score screen, leaving a game, typing a name) and the mouse rules (turning, firing, rolling,
 // wrapping the pointer). The form binds the keys of the polled states (KeyBindings.h).
 #pragma once
 #include <cstdint>
@@ -7,8 +7,19 @@
 #include "game/rules/GameState.h"
 #include "platform/core/Keys.h"
 
-// The main window's key-down event. Only the Shift key of Shift is consulted.
-void FormKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
+// The main window's key-down event, one rule per screen: the form hands a key to the
+// rule of the screen showing (its descriptor, game/shell/Screens.h). Only the Shift key
+// of Shift is consulted.
+using TScreenKeyDown = void (*)(TGameState& Game, uint16_t& Key, TShiftState Shift);
+// Escape ends the game at the next tick; nothing else.
+void PlayKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
+// The selection, the two settings entries, and Enter on a screen-changing entry; Escape
+// selects "Lopeta" first and leaves with it the second time.
+void MenuKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
+// Escape, Enter or Space leaves.
+void IntroKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
+// While a name is typed, the keys type it; else Escape, Enter or Space leaves.
+void StatsKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
 
 // Margins of the pointer wrap, in pixels from each edge of the view.
 struct TWrapMargins {

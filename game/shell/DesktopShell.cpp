@@ -67,10 +67,9 @@ void TDesktopShell::AfterPoll() {
     pad.Down = input.PadDown;
     pad.Left = input.PadLeft;
     pad.Right = input.PadRight;
-    // Pressed while playing, the buttons only arm: Back must not end a game, and A,
-    // which fires, must not choose on the screen after it.
+    // Each screen's descriptor says what the presses become there (in play, nothing:
+    // pressed while playing, the buttons only arm).
     for (const uint16_t padKey : FPadMenuKeys.Pressed(pad, GetTickCount())) {
-        if (!IsMenuScreen(FForm.Game)) continue;
         // One at a time: each press sees what the one before it did (the name entry).
         for (const TKeyPress& press : PadKeyPresses(FForm.Game, padKey)) {
             uint16_t key = press.Key;

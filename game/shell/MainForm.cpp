@@ -2,8 +2,6 @@
 // shutdown, the frame handler and the event handlers.
 #include "game/shell/MainForm.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 #include <exception>
 
@@ -18,12 +16,12 @@
 #include "game/rules/Simulation.h"
 #include "game/shell/DataPaths.h"
 #include "game/shell/KeyBindings.h"
+#include "game/shell/Screens.h"
 #include "game/shell/WindowSize.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ProcessInfo.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
-
 #include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
@@ -140,41 +138,79 @@ void TMainForm::OmbrixInitialize(TObject*) {
     Shell->ViewReady();
 }
 
+// One tick of the frame timer, its steps in the order they run:
+//   the development aids' frame count and scripted input;
+//   the probe's start (a replay may hold the frame back, or give it the recorded Lag);
+//   the frame (RunFrame): poll input, the probe's and the shell's look at it, clear,
+//     model-view reset, fade step (and screen change), the screen's work, fade overlay,
+//     sound, captures, the shell's overlay and screenshot, swap, saves;
+//   the probe's end (also when the frame threw);
+//   the aids' clock step and frame limit.
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
+    Aids.FrameBegins(*this);
+    if (!Probe || Probe->FrameBegins(Lag)) {
+        struct TProbeFrameEnd {
+            TFrameProbe* Probe;
+            ~TProbeFrameEnd() {
+                if (Probe) Probe->FrameEnds();
+            }
+        } end{Probe};
+        RunFrame(Lag);
+    }
+    Aids.FrameEnds(*this);
+}
+
+void TMainForm::RunFrame(float Lag) {
     // Until the view exists (its creation failed, and the next activation tries again)
     // there is nothing to draw on and no loading has run: no screen may do its work.
     if (!Ombrix->Initialized()) return;
+    PollInput();
+    Ombrix->ClearScreen();
+    ResetModelView();
+    FadeStep(Game, *this);
+    ScreenWork(Lag);
+    // A display switch inside the frame may have left no view behind.
+    const bool view = Ombrix->Initialized();
+    DrawOverlay(view);
+    HearFrame(Lag);
+    CaptureFrame(view);
+    Shell->BeforeSwap();
+    Ombrix->SwapScreen();
+    SaveChanges();
+}
+
+// The polled states, as a replay has them, then the pad's turning and menu keys.
+void TMainForm::PollInput() {
     DXInput->Update();
     if (Probe) Probe->AfterPoll(*DXInput);
     Shell->AfterPoll();
-    Ombrix->ClearScreen();
-    glLoadIdentity();
-    FadeStep(Game, *this);
-    switch (Game.GameScreen) {
-    case gsPlay:
-        GameLoop(Lag);
-        DrawScene();
-        break;
-    case gsMenu:
-        DrawMenu();
-        break;
-    case gsIntro:
-        DrawIntro(Lag);
-        break;
-    case gsStats:
-        DrawStats();
-        break;
-    }
-    // A display switch inside the frame may have left no view behind.
-    const bool view = Ombrix->Initialized();
-    if (view && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
+}
+
+// After a screen change, the new screen's work.
+void TMainForm::ScreenWork(float Lag) {
+    const TScreenDescriptor& screen = ScreenDescriptor(Game.GameScreen);
+    if (screen.Simulates) GameLoop(Lag);
+    screen.Draw(*this, Lag);
+}
+
+void TMainForm::DrawOverlay(bool View) {
+    if (View && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
+}
+
+// The sound hears what the frame did: the play events the rules wrote since the last
+// frame, cleared here so that each is heard once.
+void TMainForm::HearFrame(float Lag) {
     if (Sound) Sound->Frame(Lag);
     Game.Events.clear(); // heard, or nobody listens: the next frame's list starts empty
-    if (view && OnFrameDrawn) OnFrameDrawn();
-    Shell->BeforeSwap();
-    Ombrix->SwapScreen();
-    // What the player entered or changed is on disk within a frame, so that no abnormal
-    // end (a signal, a lost display, a crash) can take it away.
+}
+
+void TMainForm::CaptureFrame(bool View) {
+    if (View) Aids.CaptureFrame();
+}
+
+// What the player entered or changed is on disk within a frame, so that no abnormal end
+// (a signal, a lost display, a crash) can take it away.
+void TMainForm::SaveChanges() {
     if (SavesFiles()) SaveChangedFiles(Game);
 }
 
@@ -271,7 +307,7 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
         // A changed setting is saved at the frame's end, as every setting change is.
         const TSettingsPanelKey panel = SettingsPanelKeyDown(Game, key);
         if (panel.LanguageChanged) ApplyLanguage(Game);
-        if (!panel.Taken) ::FormKeyDown(Game, key, Event.Shift);
+        if (!panel.Taken) ScreenDescriptor(Game.GameScreen).KeyDown(Game, key, Event.Shift);
         break;
     }
     case TInputKind::PointerMove: {

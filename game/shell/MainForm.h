@@ -6,7 +6,6 @@
 // HighScores, ScreenFlow, Simulation, Controls), so tests run it without a window.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/GLTimer.h"
@@ -16,6 +15,7 @@
 #include "game/draw/DrawOptions.h"
 #include "game/rules/GameState.h"
 #include "game/shell/DesktopShell.h"
+#include "game/shell/FrameAids.h"
 #include "game/shell/SoundShell.h"
 #include "platform/sdl/Forms.h"
 #include "platform/sdl/Input.h"
@@ -59,8 +59,8 @@ public:
     void OmbrixMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void OmbrixMouseMove(TObject* Sender, float X, float Y, float dX, float dY);
     void OmbrixMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    // One frame: input, clear, fade step and screen change, the screen's work, the fade
-    // overlay, present. Lag in milliseconds.
+    // One tick of the frame timer, Lag in milliseconds: the frame's steps in the order
+    // they run (MainForm.cpp lists them).
     void GLTimerTimer(TObject* Sender, float Lag);
 
     // Opens the audio device and starts loading the sounds (after FormCreate, which
@@ -81,22 +81,28 @@ public:
     void DrawIntro(float Lag);
     void DrawStats();
 
-    // Development and tests: runs once a frame after everything is drawn, before the
-    // frame is presented, with the view's context current (frame captures read the
-    // back buffer here).
-    std::function<void()> OnFrameDrawn;
+    // Development: the frame count, scripted input, captures, fake clock and frame
+    // limit around each frame (none in normal play).
+    TFrameAids Aids;
 
     // TGameHost.
     void ChangeDisplayMode(int Width, int Height) override;
     void CloseMainForm() override;
     // TDemoHost.
     TGameState& DemoGame() override { return Game; }
-    TGLTimerEvent& FrameHandler() override { return GLTimer->OnTimer; }
     bool ViewFullScreen() const override { return Ombrix->FullScreen(); }
     void CloseForm() override { Close(); }
     bool FormClosed() const override { return Closed(); }
 
 private:
+    // The frame's steps (GLTimerTimer).
+    void RunFrame(float Lag);
+    void PollInput();
+    void ScreenWork(float Lag);
+    void DrawOverlay(bool View);
+    void HearFrame(float Lag);
+    void CaptureFrame(bool View);
+    void SaveChanges();
     // What a replay takes from the system rather than the recording: the language, and
     // the design-size window.
     void ReplayStartSettings();

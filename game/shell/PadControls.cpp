@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rules/HighScores.h"
+#include "game/shell/Screens.h"
 
 namespace {
 // The mouse rule's scale: a thousand pixels of movement add one radian per tick.
@@ -71,10 +72,6 @@ void TurnByPointer(TGameState& Game, float dX, float dY) {
     Game.Player.PitchRate -= dY / PointerPixelsPerRadian;
 }
 
-bool IsMenuScreen(const TGameState& Game) {
-    return Game.GameScreen != gsPlay;
-}
-
 std::vector<uint16_t> TPadMenuKeys::Pressed(bool Start, bool Back) {
     TPadMenuInput input;
     input.Start = Start;
@@ -110,7 +107,16 @@ std::vector<uint16_t> TPadMenuKeys::Pressed(const TPadMenuInput& Input, uint32_t
 }
 
 std::vector<TKeyPress> PadKeyPresses(const TGameState& Game, uint16_t PadKey) {
-    if (Game.GameScreen == gsStats && Game.EditIndex > -1 && Game.EditIndex < HighScoreCount)
-        return NameEntryPresses(Game.HighScores[Game.EditIndex], PadKey);
+    const TPadKeyMapping mapping = ScreenDescriptor(Game.GameScreen).PadKeys;
+    return mapping ? mapping(Game, PadKey) : std::vector<TKeyPress>();
+}
+
+std::vector<TKeyPress> PadKeyItself(const TGameState&, uint16_t PadKey) {
     return {{PadKey, 0}};
+}
+
+std::vector<TKeyPress> PadNameEntryKeys(const TGameState& Game, uint16_t PadKey) {
+    if (Game.EditIndex > -1 && Game.EditIndex < HighScoreCount)
+        return NameEntryPresses(Game.HighScores[Game.EditIndex], PadKey);
+    return PadKeyItself(Game, PadKey);
 }

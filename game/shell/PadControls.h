@@ -16,10 +16,6 @@
 // rates the mouse rule feeds, inverted with InvMouse as the mouse is.
 void TurnByPointer(TGameState& Game, float dX, float dY);
 
-// The intro, the menu and the high-score screen (with its name entry). Not the play
-// screen, where Escape would end the game.
-bool IsMenuScreen(const TGameState& Game);
-
 // A pad's buttons and directions as the menus read them, held or not.
 struct TPadMenuInput {
     bool Start = false, Back = false;
@@ -60,9 +56,15 @@ struct TKeyPress {
 // small letters, then digits and a space (Windows-1252; Ä, Ö, ä, ö after z and Z).
 extern const char* const PadNameLetters;
 
-// What a pad key means on the current screen. While a high-score name is typed, Up and
-// Down step its last letter through PadNameLetters (typed as Backspace and the next
-// letter's key; a name with no letter yet gets the first one), Right adds a new letter
-// "A", Left rubs out the last one, Enter ends the entry; Tab does nothing there. Anywhere
-// else the key is itself.
+// What a pad key presses on the current screen, by its descriptor (Screens.h): nothing
+// where the pad only arms (play, where Escape would end the game), else the screen's
+// own mapping.
 std::vector<TKeyPress> PadKeyPresses(const TGameState& Game, uint16_t PadKey);
+
+// The mappings the screens choose from. The key itself (the menu, the intro).
+std::vector<TKeyPress> PadKeyItself(const TGameState& Game, uint16_t PadKey);
+// The key itself, except while a high-score name is typed: then Up and Down step its
+// last letter through PadNameLetters (typed as Backspace and the next letter's key; a
+// name with no letter yet gets the first one), Right adds a new letter "A", Left rubs
+// out the last one, Enter ends the entry; Tab does nothing there.
+std::vector<TKeyPress> PadNameEntryKeys(const TGameState& Game, uint16_t PadKey);

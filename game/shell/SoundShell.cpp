@@ -1,6 +1,8 @@
 // SoundShell.cpp -- the audio device, the mute key and the focus pause.
 #include "game/shell/SoundShell.h"
 
+#include "game/shell/Screens.h"
+#include "platform/core/Clock.h"
 #include "platform/sdl/Application.h"
 
 namespace {
@@ -20,7 +22,7 @@ TAudioOptions GameAudioOptions() {
 
 TSoundShell::TSoundShell(const TGameState& Game)
     : FGame(Game), FAudio(OpenAudio(GameAudioOptions())),
-      FSounds(std::make_unique<TGameSounds>(*FAudio, Game.ExeDir)) {
+      FSounds(std::make_unique<TGameSounds>(*FAudio, Game.ExeDir, ScreenMusic)) {
     if (TApplication* app = Application())
         FHookId = app->HookMainWindow([this](TMessage& Message) {
             if (Message.Msg == AppDeactivateMessage) FSounds->Pause();

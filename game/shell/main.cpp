@@ -23,7 +23,6 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/Random.h"
 #include "platform/sdl/Application.h"
-#include "renderkit/FrameCapture.h"
 #include "world/T3DWorld.h"
 
 namespace {
@@ -35,29 +34,19 @@ std::string ProgramName(const char* Argv0) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The development aids around each frame: the frame count (and --frames), the scripted
-// input, the fake clock's step, and the captures after drawing. Frames and FakeNow
-// outlive the loop the wrapper runs in. Outermost wrapper: it runs before a demo's.
-void WrapFrameHandler(TMainForm& Form, const TOptions& Options, TScriptPlayer* Script,
-                      uint32_t& Frames, uint32_t& FakeNow) {
-    if (!Options.Captures.empty()) {
-        Form.OnFrameDrawn = [&Options, &Frames] {
-            const auto range = Options.Captures.equal_range(long(Frames));
-            for (auto it = range.first; it != range.second; ++it)
-                SaveFramePng(it->second);
-        };
+// The development aids around each frame (TFrameAids): the frame count, the scripted
+// input, the captures, the fake clock's step and the frame limit. Script and FakeNow
+// outlive the loop.
+void SetFrameAids(TMainForm& Form, const TOptions& Options, TScriptPlayer* Script,
+                  uint32_t& FakeNow) {
+    TFrameAids& aids = Form.Aids;
+    aids.Script = Script;
+    if (!Options.Captures.empty()) aids.Captures = &Options.Captures;
+    if (Options.ClockStep > 0) {
+        aids.FakeNow = &FakeNow;
+        aids.ClockStep = Options.ClockStep;
     }
-    if (!Script && Options.FrameLimit <= 0 && Options.ClockStep <= 0 && Options.Captures.empty())
-        return;
-    const TGLTimerEvent frame = Form.GLTimer->OnTimer;
-    Form.GLTimer->OnTimer = [&Form, &Options, Script, &Frames, &FakeNow, frame](TObject* Sender,
-                                                                                float Lag) {
-        ++Frames;
-        if (Script) Script->BeforeFrame(Frames, Form);
-        frame(Sender, Lag);
-        FakeNow += uint32_t(Options.ClockStep);
-        if (long(Frames) == Options.FrameLimit) Form.Close();
-    };
+    aids.FrameLimit = Options.FrameLimit;
 }
 
 // One run of the game with Options: the clock and seeds set up (or handed to a demo
@@ -96,8 +85,7 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
     const bool timedemo = Options.Demo && Options.DemoMode == TDemoMode::Timedemo;
     if (Options.Sound && !timedemo) mainForm.StartSound();
     if (demo) demo->Attach(mainForm, application);
-    uint32_t frames = 0;
-    WrapFrameHandler(mainForm, Options, script.get(), frames, fakeNow);
+    SetFrameAids(mainForm, Options, script.get(), fakeNow);
 
     application.Run();
     if (!Options.DumpScores.empty())

@@ -16,33 +16,19 @@ float GainOfStep(int32_t Step) {
     return x * x;
 }
 
-// The music each screen plays: none on the intro, which types to its own ticks.
-TGameSound MusicOf(TGameScreen Screen) {
-    switch (Screen) {
-    case gsPlay:
-        return snPlayMusic;
-    case gsMenu:
-    case gsStats:
-        return snMenuMusic;
-    case gsIntro:
-        break;
-    }
-    return GameSoundCount;
-}
-
 // The music of where a fade-out running now leads: the end of the program has none.
-TGameSound MusicAfterFade(const TGameState& Game) {
+TGameSound MusicAfterFade(const TGameState& Game, TScreenMusic MusicOf) {
     const TFadeEnd end = FadeLeadsTo(Game);
     return end.Quit ? GameSoundCount : MusicOf(end.Screen);
 }
 
 } // namespace
 
-TGameSounds::TGameSounds(TAudio& Audio, const std::string& DataDir)
-    : TGameSounds(Audio, LoadGameSounds(Audio, DataDir)) {}
+TGameSounds::TGameSounds(TAudio& Audio, const std::string& DataDir, TScreenMusic MusicOf)
+    : TGameSounds(Audio, LoadGameSounds(Audio, DataDir), MusicOf) {}
 
-TGameSounds::TGameSounds(TAudio& Audio, const TGameSoundIds& Sounds)
-    : FAudio(Audio), FSounds(Sounds) {}
+TGameSounds::TGameSounds(TAudio& Audio, const TGameSoundIds& Sounds, TScreenMusic MusicOf)
+    : FAudio(Audio), FSounds(Sounds), FMusicOf(MusicOf) {}
 
 TGameSounds::~TGameSounds() {
     StopPlayLoops();
@@ -116,7 +102,7 @@ void TGameSounds::ApplySettings(const TGameState& Game) {
 }
 
 void TGameSounds::ChooseMusic(const TGameState& Game) {
-    TGameSound music = Game.FadeOut ? MusicAfterFade(Game) : MusicOf(Game.GameScreen);
+    TGameSound music = Game.FadeOut ? MusicAfterFade(Game, FMusicOf) : FMusicOf(Game.GameScreen);
     FAudio.PlayMusic(music == GameSoundCount ? NoSound : FSounds[music], MusicFadeSeconds);
 }
 

@@ -15,12 +15,16 @@
 // At most this many flies buzz at once: the nearest to the listener.
 constexpr int BuzzVoices = 12;
 
+// The music a screen plays (GameSoundCount: none), as the screens' descriptors give it.
+using TScreenMusic = TGameSound (*)(TGameScreen Screen);
+
 class TGameSounds {
 public:
     // Loads the sounds from DataDir (see SoundTable.h). Audio must outlive this.
-    TGameSounds(TAudio& Audio, const std::string& DataDir);
+    // MusicOf gives each screen's music.
+    TGameSounds(TAudio& Audio, const std::string& DataDir, TScreenMusic MusicOf);
     // The same with sounds already loaded (tests).
-    TGameSounds(TAudio& Audio, const TGameSoundIds& Sounds);
+    TGameSounds(TAudio& Audio, const TGameSoundIds& Sounds, TScreenMusic MusicOf);
     ~TGameSounds();
     TGameSounds(const TGameSounds&) = delete;
     TGameSounds& operator=(const TGameSounds&) = delete;
@@ -73,6 +77,7 @@ private:
 
     TAudio& FAudio;
     TGameSoundIds FSounds;
+    TScreenMusic FMusicOf;
     bool FMuted = false;
     bool FPlayLoops = false;
     TLoopId FLaser = NoLoop, FEngine = NoLoop;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/rules/Controls.h"
 #include "game/rules/GameState.h"
 #include "game/rules/ScreenFlow.h"
 #include "platform/core/Clock.h"
@@ -48,6 +49,22 @@ public:
     TCapturedMessages& operator=(const TCapturedMessages&) = delete;
     std::vector<std::string> Texts;
 };
+
+// The form's key-down event as the game's rules see it: the key goes to the rule of
+// the screen showing, as the main form's screen descriptors (game/shell/Screens.h) hand
+// it on; the rules' tests build no form.
+inline void FormKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift) {
+    switch (Game.GameScreen) {
+    case gsPlay:
+        return PlayKeyDown(Game, Key, Shift);
+    case gsMenu:
+        return MenuKeyDown(Game, Key, Shift);
+    case gsIntro:
+        return IntroKeyDown(Game, Key, Shift);
+    case gsStats:
+        return StatsKeyDown(Game, Key, Shift);
+    }
+}
 
 class GameTest : public ::testing::Test {
 protected:

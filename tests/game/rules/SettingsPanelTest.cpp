@@ -121,7 +121,7 @@ TEST_F(SettingsPanel, ClosesByEnterOnBackByEscapeAndByTab) {
 TEST_F(SettingsPanel, EscapeClosesItWithoutTheMenusEscape) {
     Open();
     uint16_t key = VK_ESCAPE;
-    if (!Key(key).Taken) FormKeyDown(Game, key, 0);
+    if (!Key(key).Taken) MenuKeyDown(Game, key, 0);
     EXPECT_FALSE(Game.SettingsOpen);
     EXPECT_EQ(Game.MenuIndex, 2); // the menu's Escape would have selected "Lopeta"
     EXPECT_FALSE(Game.FadeOut);

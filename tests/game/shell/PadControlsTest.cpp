@@ -57,16 +57,6 @@ TEST(PadMenuKeys, OneKeyPerPress) {
     EXPECT_EQ(keys.Pressed(true, true), (std::vector<uint16_t>{VK_RETURN, VK_ESCAPE}));
 }
 
-TEST(PadMenuKeys, MenuScreensAreAllButPlay) {
-    TGameState game;
-    for (const TGameScreen screen : {gsMenu, gsIntro, gsStats}) {
-        game.GameScreen = screen;
-        EXPECT_TRUE(IsMenuScreen(game)) << int(screen);
-    }
-    game.GameScreen = gsPlay;
-    EXPECT_FALSE(IsMenuScreen(game));
-}
-
 namespace {
 
 TPadMenuInput Held(bool TPadMenuInput::*Button) {

@@ -17,6 +17,7 @@
 #include "game/rules/HighScores.h"
 #include "game/rules/SettingsPanel.h"
 #include "game/rules/Simulation.h"
+#include "game/shell/Screens.h"
 #include "game/sound/GameSounds.h"
 #include "support/GameTestSupport.h"
 #include "world/T3DWorld.h"
@@ -146,7 +147,7 @@ protected:
     }
 
     TRecordingAudio Audio;
-    TGameSounds Sounds{Audio, IdentityIds()};
+    TGameSounds Sounds{Audio, IdentityIds(), ScreenMusic};
 };
 
 TEST_F(GameSounds, EachScreenHasItsMusicChangingAsTheFadeOutBegins) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game/rules/Simulation.h"
+#include "game/shell/Screens.h"
 #include "game/sound/GameSounds.h"
 #include "support/GameTestSupport.h"
 #include "support/WaveCapture.h"
@@ -38,7 +39,7 @@ protected:
             std::copy(loaded.begin(), loaded.end(), ids.begin());
             for (TSoundId id : ids)
                 EXPECT_NE(id, NoSound);
-            TGameSounds sounds(*audio, ids);
+            TGameSounds sounds(*audio, ids, ScreenMusic);
             for (int frame = 0; frame < Frames; ++frame) {
                 const double at = std::chrono::duration<double>(TClock::now() - opened).count();
                 FrameAt.push_back(size_t(at * 44100));

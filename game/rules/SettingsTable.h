@@ -1,0 +1,183 @@
+// SettingsTable.h -- every setting the player keeps in "peli.ini", one row each: its key,
+// the field of TGameSettings it sets, its range and default, its row on the settings
+// panel (the label's Finnish text) and the cue a change makes. Reading and writing the
+// file (Settings.cpp), the panel's rows and keys (SettingsPanel.cpp), their texts
+// (game/draw/ScreenTexts.cpp) and the menu's sounds (game/sound) all follow this table:
+// a new setting is a field, one row here and its label's English in po/en.po.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "game/rules/GameState.h"
+#include "game/rules/Settings.h"
+
+// A yes/no setting, "1" or "0" in the file; any other number reads as yes, anything
+// else as the default. On the panel it shows the name of its value (Windows-1252
+// Finnish, translated), Names[0] for no and Names[1] for yes.
+struct TFlagSetting {
+    bool TGameSettings::*Field = nullptr;
+    bool Default = false;
+    const char* Names[2] = {nullptr, nullptr};
+};
+
+// What a number read from the file outside [Min, Max] becomes.
+enum TOutOfRange : uint8_t {
+    orClamp = 0,   // the nearer end
+    orLargest = 1, // Max: a display mode index the game does not know is the largest mode
+};
+
+// A whole number in [Min, Max]; the panel steps it by Step and stops at the ends. A
+// value that is not a number reads as the default.
+struct TNumberSetting {
+    int32_t TGameSettings::*Field = nullptr;
+    int32_t Default = 0;
+    int32_t Min = 0;
+    int32_t Max = 0;
+    int32_t Step = 1;
+    TOutOfRange OutOfRange = orClamp;
+};
+
+// One value of a word setting: the word in the file, and the name the panel shows
+// (Windows-1252; through the catalogue when Translated).
+struct TSettingChoice {
+    const char* Value = nullptr;
+    const char* Name = nullptr;
+    bool Translated = true;
+};
+
+// A word from a list; any other word reads as the first, which is the default. The panel
+// steps through the list and round.
+struct TChoiceSetting {
+    std::string TGameSettings::*Field = nullptr;
+    const TSettingChoice* Choices = nullptr;
+    int Count = 0;
+};
+
+using TSettingKind = std::variant<TFlagSetting, TNumberSetting, TChoiceSetting>;
+
+// The sound a change of the setting makes on the menu (the sound decides what it is).
+enum TSettingCue : uint8_t {
+    scNone = 0,   // silent: the change is heard or seen in itself
+    scChoice = 1, // a menu choice
+    scLevel = 2,  // a level step, heard at the new level
+};
+
+struct TSettingRow {
+    const char* Key = nullptr; // in section "Settings"
+    TSettingKind Kind;
+    TSettingCue Cue = scNone;
+    // Windows-1252 Finnish, followed on the panel by ": " and the value; nullptr keeps
+    // the setting off the panel.
+    const char* Label = nullptr;
+};
+
+// A value of any setting, to compare and to hand about.
+using TSettingValue = std::variant<bool, int32_t, std::string>;
+
+// The table's row makers.
+constexpr TSettingRow MakeRow(const char* Key, const TSettingKind& Kind, TSettingCue Cue = scNone,
+                              const char* Label = nullptr) {
+    TSettingRow row;
+    row.Key = Key;
+    row.Kind = Kind;
+    row.Cue = Cue;
+    row.Label = Label;
+    return row;
+}
+
+constexpr TFlagSetting MakeFlag(bool TGameSettings::*Field, bool Default) {
+    TFlagSetting flag;
+    flag.Field = Field;
+    flag.Default = Default;
+    return flag;
+}
+
+constexpr TNumberSetting MakeNumber(int32_t TGameSettings::*Field, int32_t Default, int32_t Min,
+                                    int32_t Max, TOutOfRange OutOfRange = orClamp) {
+    TNumberSetting number;
+    number.Field = Field;
+    number.Default = Default;
+    number.Min = Min;
+    number.Max = Max;
+    number.OutOfRange = OutOfRange;
+    return number;
+}
+
+template <size_t N>
+constexpr TChoiceSetting MakeChoice(std::string TGameSettings::*Field,
+                                    const TSettingChoice (&Choices)[N]) {
+    TChoiceSetting choice;
+    choice.Field = Field;
+    choice.Choices = Choices;
+    choice.Count = int(N);
+    return choice;
+}
+
+// The "Language" setting's values, in the order the panel steps through them: follow
+// the system, the original Finnish, English. Each language by its own name, so a player
+// finds theirs whatever is shown now.
+inline constexpr TSettingChoice LanguageSettingChoices[] = {
+    {"", "j\xE4rjestelm\xE4", true},
+    {"fi", "suomi", false},
+    {"en", "English", false},
+};
+inline constexpr TNumberSetting ResolutionSetting =
+    MakeNumber(&TGameSettings::Resolution, DefaultResolution, 0, ResolutionCount - 1, orLargest);
+inline constexpr TChoiceSetting LanguageSetting =
+    MakeChoice(&TGameSettings::Language, LanguageSettingChoices);
+
+constexpr int32_t MaxWindowSide = INT32_MAX; // the window manager decides
+
+// The table, in the file's key order: the original two keys first, then the later ones
+// in the order they came, each new one last. The panel shows the rows with a label in
+// this order, then "Takaisin".
+inline constexpr TSettingRow SettingRows[] = {
+    MakeRow("InvMouse", MakeFlag(&TGameSettings::InvMouse, false), scChoice),
+    MakeRow("Resolution", ResolutionSetting, scChoice),
+    MakeRow("FullScreen", MakeFlag(&TGameSettings::FullScreen, true)),
+    MakeRow("Volume", MakeNumber(&TGameSettings::Volume, DefaultVolume, 0, MaxVolume), scLevel,
+            "\xC4\xE4nenvoimakkuus"),
+    MakeRow("Music", MakeNumber(&TGameSettings::Music, DefaultMusic, 0, MaxVolume), scNone,
+            "Musiikki"),
+    MakeRow("Language", LanguageSetting, scNone, "Kieli"),
+    MakeRow("WindowWidth", MakeNumber(&TGameSettings::WindowWidth, 0, 0, MaxWindowSide)),
+    MakeRow("WindowHeight", MakeNumber(&TGameSettings::WindowHeight, 0, 0, MaxWindowSide)),
+    MakeRow("WindowMaximized", MakeFlag(&TGameSettings::WindowMaximized, false)),
+};
+constexpr int SettingCount = int(std::size(SettingRows));
+
+extern const char* const SettingsSection; // "Settings"
+
+// The rows the panel shows, and the panel's row Row: nullptr for the last one, "Takaisin",
+// which closes the panel.
+constexpr int PanelSettingCount() {
+    int count = 0;
+    for (const TSettingRow& row : SettingRows)
+        count += row.Label != nullptr;
+    return count;
+}
+const TSettingRow* PanelSetting(int Row);
+
+// The setting's value in Settings.
+TSettingValue SettingValue(const TSettingRow& Row, const TGameSettings& Settings);
+using TSettingValues = std::array<TSettingValue, SettingCount>;
+// Every setting's value, in the table's order.
+TSettingValues SettingValues(const TGameSettings& Settings);
+
+// Every setting at its default.
+void SetSettingDefaults(TGameSettings& Settings);
+// Value made one of the setting's: a number outside the range by its rule, an unknown
+// word the first choice.
+int32_t CheckedNumber(const TNumberSetting& Number, int32_t Value);
+std::string CheckedChoice(const TChoiceSetting& Choice, const std::string& Value);
+// The choice Value stands for (the first for an unknown word).
+const TSettingChoice& ChoiceOf(const TChoiceSetting& Choice, const std::string& Value);
+// The choice Step places after Value (before it for a negative Step), round the list; an
+// unknown Value counts as the first.
+std::string SteppedChoice(const TChoiceSetting& Choice, const std::string& Value, int Step);
+// The panel's step: a flag turns over, a number moves by Step times Direction (1 or -1)
+// and stops at the ends, a word moves to the next or previous choice and round. Whether
+// the value changed.
+bool StepSetting(const TSettingRow& Row, TGameSettings& Settings, int Direction);
