@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/rules/HighScores.h"
-#include "game/rules/Language.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Translation.h"
@@ -112,26 +111,21 @@ void EndIntroAfterText(TGameState& Game) {
 namespace {
 
 // The panel's Windows-1252 source texts ("\xE4" is ä); the catalogues translate them.
+// The settings' labels and value names are the settings table's.
 const char* const SettingsTitle = "Asetukset";
-const char* const VolumeLabel = "\xC4\xE4nenvoimakkuus";
-const char* const MusicLabel = "Musiikki";
-const char* const LanguageLabel = "Kieli";
-const char* const SystemLanguageName = "j\xE4rjestelm\xE4";
 const char* const BackText = "Takaisin";
 const char* const SettingsHint = "Tab: Asetukset";
 const char* const LabelSeparator = ": ";
-// Each language by its own name, so a player finds theirs whatever is shown now.
-const char* const FinnishName = "suomi";
-const char* const EnglishName = "English";
 
-std::string LanguageName(const std::string& Language) {
-    if (Language == "fi") return FinnishName;
-    if (Language == "en") return EnglishName;
-    return Tr1252(SystemLanguageName);
+std::string ValueText(const TFlagSetting& Flag, const TGameSettings& Settings) {
+    return Tr1252(Flag.Names[Settings.*Flag.Field ? 1 : 0]);
 }
-
-std::string Labelled(const char* Label, const std::string& Value) {
-    return Tr1252(Label) + LabelSeparator + Value;
+std::string ValueText(const TNumberSetting& Number, const TGameSettings& Settings) {
+    return std::to_string(Settings.*Number.Field);
+}
+std::string ValueText(const TChoiceSetting& Choice, const TGameSettings& Settings) {
+    const TSettingChoice& shown = ChoiceOf(Choice, Settings.*Choice.Field);
+    return shown.Translated ? Tr1252(shown.Name) : std::string(shown.Name);
 }
 
 } // namespace
@@ -140,17 +134,15 @@ std::string SettingsTitleText() {
     return Tr1252(SettingsTitle);
 }
 
+std::string SettingValueText(const TSettingRow& Row, const TGameSettings& Settings) {
+    return std::visit([&](const auto& Kind) { return ValueText(Kind, Settings); }, Row.Kind);
+}
+
 std::string SettingsRowText(const TGameState& Game, int Row) {
-    switch (Row) {
-    case srVolume:
-        return Labelled(VolumeLabel, std::to_string(Game.Volume));
-    case srMusic:
-        return Labelled(MusicLabel, std::to_string(Game.Music));
-    case srLanguage:
-        return Labelled(LanguageLabel, LanguageName(CheckedLanguage(Game.Language)));
-    default:
-        return Tr1252(BackText);
-    }
+    if (Row == SettingsBackRow) return Tr1252(BackText);
+    const TSettingRow* setting = PanelSetting(Row);
+    if (setting == nullptr) return std::string();
+    return Tr1252(setting->Label) + LabelSeparator + SettingValueText(*setting, Game);
 }
 
 std::string SettingsHintText() {

@@ -7,6 +7,7 @@
 
 #include "game/rules/GameState.h"
 #include "game/rules/ScreenFlow.h"
+#include "game/rules/SettingsTable.h"
 
 // The menu entries by MenuIndex; their leading spaces centre them roughly under the
 // header, since the text itself is drawn from its left end.
@@ -61,9 +62,13 @@ void ScrollIntro(TGameState& Game, float Lag);
 // the start), the intro fades out to the menu: on the first frame above 37, once.
 void EndIntroAfterText(TGameState& Game);
 
-// The settings panel's texts: the title "Asetukset", row Row ("Äänenvoimakkuus: 8",
-// "Musiikki: 6", "Kieli: järjestelmä" / "suomi" / "English", "Takaisin"), and the menu's
-// hint for it, "Tab: Asetukset".
+// The settings panel's texts: the title "Asetukset", row Row (a setting's label, ": "
+// and its value: "Äänenvoimakkuus: 8", "Musiikki: 6", "Kieli: järjestelmä" / "suomi" /
+// "English"; the last row "Takaisin"; "" past it), and the menu's hint for it,
+// "Tab: Asetukset".
 std::string SettingsTitleText();
 std::string SettingsRowText(const TGameState& Game, int Row);
 std::string SettingsHintText();
+// A setting's value as the panel shows it: a number in decimal, a choice or a flag by
+// its name (translated unless the table says it is a name of its own).
+std::string SettingValueText(const TSettingRow& Row, const TGameSettings& Settings);

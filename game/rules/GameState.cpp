@@ -1,11 +1,14 @@
 // GameState.cpp -- construction and reset of the game's state.
 #include "game/rules/GameState.h"
 
+#include "game/rules/SettingsTable.h"
 #include "platform/core/IniFile.h"
 #include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
-TGameSettings::TGameSettings() = default;
+TGameSettings::TGameSettings() {
+    SetSettingDefaults(*this);
+}
 TGameSettings::~TGameSettings() = default;
 TGameSettings::TGameSettings(TGameSettings&&) noexcept = default;
 TGameSettings& TGameSettings::operator=(TGameSettings&&) noexcept = default;

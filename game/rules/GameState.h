@@ -104,19 +104,20 @@ struct TGameFolders {
     std::string LocaleDir;
 };
 
-// What the player chose, kept in "peli.ini" ([Settings]; Settings.h reads and writes
-// it). A new setting goes here, with its key read and written in Settings.cpp.
+// What the player chose, kept in "peli.ini" ([Settings]). Each field is one row of the
+// settings table (SettingsTable.h), which gives its key, range and default (set by the
+// constructor) and its place on the settings panel.
 struct TGameSettings {
     TGameSettings();
     ~TGameSettings();
     TGameSettings(TGameSettings&&) noexcept;
     TGameSettings& operator=(TGameSettings&&) noexcept;
 
-    int32_t Resolution = 2; // display mode index 0 to 3
+    int32_t Resolution = 0; // display mode index 0 to 3
     bool InvMouse = false;
-    bool FullScreen = true; // the view opens full screen (command-line options aside)
-    int32_t Volume = 8;     // master volume, 0 (silent) to 10
-    int32_t Music = 6;      // music volume, 0 to 10, under the master volume
+    bool FullScreen = false; // the view opens full screen (command-line options aside)
+    int32_t Volume = 0;      // master volume, 0 (silent) to 10
+    int32_t Music = 0;       // music volume, 0 to 10, under the master volume
     // Later settings, after the sound's: the texts' language ("" follows the system,
     // "fi" or "en") and the window's size in client pixels (0 until the first windowed
     // start chooses it) and maximised state.

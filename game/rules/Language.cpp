@@ -1,30 +1,17 @@
 // Language.cpp -- the Language setting and the language in force.
 #include "game/rules/Language.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "game/rules/Settings.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Files.h"
 #include "platform/core/Translation.h"
 
-const char* const LanguageChoices[LanguageChoiceCount] = {"", "fi", "en"};
-
-namespace {
-int ChoiceIndex(const std::string& Language) {
-    const auto found = std::find(std::begin(LanguageChoices), std::end(LanguageChoices), Language);
-    return found == std::end(LanguageChoices) ? 0 : int(found - std::begin(LanguageChoices));
-}
-} // namespace
-
 std::string CheckedLanguage(const std::string& Value) {
-    return LanguageChoices[ChoiceIndex(Value)];
+    return CheckedChoice(LanguageSetting, Value);
 }
 
 std::string SteppedLanguage(const std::string& Language, int Step) {
-    const int next = (ChoiceIndex(Language) + Step % LanguageChoiceCount + LanguageChoiceCount) %
-                     LanguageChoiceCount;
-    return LanguageChoices[next];
+    return SteppedChoice(LanguageSetting, Language, Step);
 }
 
 std::string EffectiveLanguage(const TGameState& Game) {

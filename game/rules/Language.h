@@ -5,10 +5,7 @@
 
 #include "game/rules/GameState.h"
 
-// The setting's values in the order the settings panel steps through them: follow the
-// system, the original Finnish, English.
-constexpr int LanguageChoiceCount = 3;
-extern const char* const LanguageChoices[LanguageChoiceCount]; // "", "fi", "en"
+// The setting's values are the settings table's (SettingsTable.h): "", "fi", "en".
 // A value read from "peli.ini" other than those reads as "" (follow the system).
 std::string CheckedLanguage(const std::string& Value);
 // The next (Step 1) or previous (Step -1) choice after Language, wrapping.

@@ -6,6 +6,7 @@
 
 #include "game/rules/HighScores.h"
 #include "game/rules/Language.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
@@ -22,18 +23,6 @@ const char* const ResolutionNames[ResolutionCount] = {"640x480", "800x600", "102
                                                       "1280x1024"};
 
 namespace {
-
-const char* const SettingsSection = "Settings";
-const char* const InvMouseKey = "InvMouse";
-const char* const ResolutionKey = "Resolution";
-const char* const FullScreenKey = "FullScreen";
-// Later keys, written after the original ones in this order.
-const char* const VolumeKey = "Volume";
-const char* const MusicKey = "Music";
-const char* const LanguageKey = "Language";
-const char* const WindowWidthKey = "WindowWidth";
-const char* const WindowHeightKey = "WindowHeight";
-const char* const WindowMaximizedKey = "WindowMaximized";
 
 constexpr float IntroStartScroll = 1.0f;
 
@@ -54,37 +43,52 @@ void KeepUnreadableSettingsAside(TGameState& Game) {
     Game.IniFile = std::make_unique<TIniFile>(path);
 }
 
+// Each kind of setting as the file holds it; a value from the file is checked into the
+// setting's range.
+void ReadSetting(const TIniFile& Ini, const char* Key, const TFlagSetting& Flag,
+                 TGameSettings& Settings) {
+    Settings.*Flag.Field = Ini.ReadBool(SettingsSection, Key, Flag.Default);
+}
+void ReadSetting(const TIniFile& Ini, const char* Key, const TNumberSetting& Number,
+                 TGameSettings& Settings) {
+    Settings.*Number.Field =
+        CheckedNumber(Number, Ini.ReadInteger(SettingsSection, Key, Number.Default));
+}
+void ReadSetting(const TIniFile& Ini, const char* Key, const TChoiceSetting& Choice,
+                 TGameSettings& Settings) {
+    Settings.*Choice.Field =
+        CheckedChoice(Choice, Ini.ReadString(SettingsSection, Key, Choice.Choices[0].Value));
+}
+
+void WriteSetting(TIniFile& Ini, const char* Key, const TFlagSetting& Flag,
+                  const TGameSettings& Settings) {
+    Ini.WriteBool(SettingsSection, Key, Settings.*Flag.Field);
+}
+void WriteSetting(TIniFile& Ini, const char* Key, const TNumberSetting& Number,
+                  const TGameSettings& Settings) {
+    Ini.WriteInteger(SettingsSection, Key, Settings.*Number.Field);
+}
+void WriteSetting(TIniFile& Ini, const char* Key, const TChoiceSetting& Choice,
+                  const TGameSettings& Settings) {
+    Ini.WriteString(SettingsSection, Key, Settings.*Choice.Field);
+}
+
 void ReadSettings(TGameState& Game) {
     Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
     Game.SaveSettingsAllowed = true;
     if (!Game.IniFile->ReadError().empty()) KeepUnreadableSettingsAside(Game);
-    Game.InvMouse = Game.IniFile->ReadBool(SettingsSection, InvMouseKey, false);
-    Game.Resolution = CheckedResolution(
-        Game.IniFile->ReadInteger(SettingsSection, ResolutionKey, DefaultResolution));
-    Game.FullScreen = Game.IniFile->ReadBool(SettingsSection, FullScreenKey, true);
-    const TIniFile& ini = *Game.IniFile;
-    Game.Volume = CheckedVolume(ini.ReadInteger(SettingsSection, VolumeKey, DefaultVolume));
-    Game.Music = CheckedVolume(ini.ReadInteger(SettingsSection, MusicKey, DefaultMusic));
-    Game.Language = CheckedLanguage(ini.ReadString(SettingsSection, LanguageKey, ""));
-    Game.WindowWidth = std::max(ini.ReadInteger(SettingsSection, WindowWidthKey, 0), 0);
-    Game.WindowHeight = std::max(ini.ReadInteger(SettingsSection, WindowHeightKey, 0), 0);
-    Game.WindowMaximized = ini.ReadBool(SettingsSection, WindowMaximizedKey, false);
+    for (const TSettingRow& row : SettingRows)
+        std::visit([&](const auto& Kind) { ReadSetting(*Game.IniFile, row.Key, Kind, Game); },
+                   row.Kind);
 }
 
-// Every setting into the file's lines, in the file's order; saved once, when changed.
+// Every setting into the file's lines, in the table's order; saved once, when changed.
 bool WriteSettingValues(TGameState& Game) {
     if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
     TIniFile& ini = *Game.IniFile;
     ini.BeginUpdate();
-    ini.WriteBool(SettingsSection, InvMouseKey, Game.InvMouse);
-    ini.WriteInteger(SettingsSection, ResolutionKey, Game.Resolution);
-    ini.WriteBool(SettingsSection, FullScreenKey, Game.FullScreen);
-    ini.WriteInteger(SettingsSection, VolumeKey, Game.Volume);
-    ini.WriteInteger(SettingsSection, MusicKey, Game.Music);
-    ini.WriteString(SettingsSection, LanguageKey, Game.Language);
-    ini.WriteInteger(SettingsSection, WindowWidthKey, Game.WindowWidth);
-    ini.WriteInteger(SettingsSection, WindowHeightKey, Game.WindowHeight);
-    ini.WriteBool(SettingsSection, WindowMaximizedKey, Game.WindowMaximized);
+    for (const TSettingRow& row : SettingRows)
+        std::visit([&](const auto& Kind) { WriteSetting(ini, row.Key, Kind, Game); }, row.Kind);
     return ini.EndUpdate();
 }
 
@@ -156,7 +160,7 @@ TDisplayMode DisplayModeOf(int32_t Resolution) {
 }
 
 int32_t CheckedResolution(int32_t Resolution) {
-    return Resolution >= 0 && Resolution < ResolutionCount ? Resolution : ResolutionCount - 1;
+    return CheckedNumber(ResolutionSetting, Resolution);
 }
 
 int32_t CheckedVolume(int32_t Volume) {

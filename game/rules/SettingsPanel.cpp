@@ -1,39 +1,24 @@
 // SettingsPanel.cpp -- the settings panel's keys.
 #include "game/rules/SettingsPanel.h"
 
-#include <algorithm>
-
-#include "game/rules/Language.h"
-#include "game/rules/Settings.h"
 #include "platform/core/Keys.h"
 
 namespace {
 
-bool StepLevel(int32_t& Level, int Step) {
-    const int32_t stepped = std::clamp(Level + Step, int32_t(0), MaxVolume);
-    if (stepped == Level) return false;
-    Level = stepped;
-    return true;
+// The one setting the form must act on at once: the texts are shown in the new language.
+bool IsLanguage(const TSettingRow& Row) {
+    const TChoiceSetting* choice = std::get_if<TChoiceSetting>(&Row.Kind);
+    return choice != nullptr && choice->Field == LanguageSetting.Field;
 }
 
 // Left (-1) or Right (+1) on the selected row.
 TSettingsPanelKey StepValue(TGameState& Game, int Step) {
     TSettingsPanelKey result;
     result.Taken = true;
-    switch (Game.SettingsIndex) {
-    case srVolume:
-        result.Changed = StepLevel(Game.Volume, Step);
-        break;
-    case srMusic:
-        result.Changed = StepLevel(Game.Music, Step);
-        break;
-    case srLanguage:
-        Game.Language = SteppedLanguage(Game.Language, Step);
-        result.Changed = result.LanguageChanged = true;
-        break;
-    default:
-        break;
-    }
+    const TSettingRow* row = PanelSetting(Game.SettingsIndex);
+    if (row == nullptr) return result; // "Takaisin" has no value
+    result.Changed = StepSetting(*row, Game, Step);
+    result.LanguageChanged = result.Changed && IsLanguage(*row);
     if (result.Changed) Game.Events.push_back(PlayEvent(peSettingChanged, Game.SettingsIndex));
     return result;
 }
@@ -68,7 +53,7 @@ TSettingsPanelKey SettingsPanelKeyDown(TGameState& Game, uint16_t Key) {
     case VK_RIGHT:
         return StepValue(Game, 1);
     case VK_RETURN:
-        if (Game.SettingsIndex == srBack)
+        if (Game.SettingsIndex == SettingsBackRow)
             Game.SettingsOpen = false;
         else
             return StepValue(Game, 1); // as the menu's Enter steps its settings

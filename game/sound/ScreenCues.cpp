@@ -1,5 +1,5 @@
 // ScreenCues.cpp -- the sounds of the screens: a new high score's fanfare, the intro
-// typing, and a changed volume heard at its new level.
+// typing, and a setting changed on the panel, by its row's cue (SettingsTable.h).
 #include "game/rules/SettingsPanel.h"
 #include "game/sound/GameSounds.h"
 
@@ -20,6 +20,17 @@ void TGameSounds::IntroTyped(int Letters) {
 }
 
 void TGameSounds::SettingChanged(int Row) {
-    // The volume is already set to its new level (ApplySettings runs first).
-    if (Row == srVolume) Play2D(snMenuMove, 0.8f);
+    const TSettingRow* setting = PanelSetting(Row);
+    if (setting == nullptr) return;
+    switch (setting->Cue) {
+    case scNone:
+        break;
+    case scChoice:
+        Play2D(snMenuChoose, 0.6f);
+        break;
+    case scLevel:
+        // Heard at the new level: ApplySettings has run first.
+        Play2D(snMenuMove, 0.8f);
+        break;
+    }
 }

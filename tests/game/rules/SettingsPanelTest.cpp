@@ -3,6 +3,7 @@
 // round, it closes the three ways, and the keys it leaves reach the menu as before.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/rules/Controls.h"
@@ -10,6 +11,16 @@
 #include "platform/core/Keys.h"
 
 namespace {
+
+// The panel's row of the setting with Key; -1 when it is not on the panel.
+int PanelRowOf(const std::string& Key) {
+    for (int row = 0; row < SettingsBackRow; ++row)
+        if (PanelSetting(row)->Key == Key) return row;
+    return -1;
+}
+const int VolumeRow = PanelRowOf("Volume");
+const int MusicRow = PanelRowOf("Music");
+const int LanguageRow = PanelRowOf("Language");
 
 class SettingsPanel : public ::testing::Test {
 protected:
@@ -27,7 +38,7 @@ TEST_F(SettingsPanel, TabOpensItOverTheMenuKeepingMenuIndex) {
     EXPECT_FALSE(Key(VK_DOWN).Taken); // closed: the menu's keys are the menu's
     Open();
     EXPECT_TRUE(Game.SettingsOpen);
-    EXPECT_EQ(Game.SettingsIndex, srVolume);
+    EXPECT_EQ(Game.SettingsIndex, VolumeRow);
     EXPECT_TRUE(Key(VK_DOWN).Taken);
     EXPECT_EQ(Game.MenuIndex, 2);
     EXPECT_TRUE(Key(VK_TAB).Taken);
@@ -50,8 +61,8 @@ TEST_F(SettingsPanel, OnlyOnTheMenuAndNotWhileItFadesAway) {
 TEST_F(SettingsPanel, UpAndDownWrapRoundTheRows) {
     Open();
     const std::vector<std::pair<uint16_t, int32_t>> steps = {
-        {VK_UP, srBack},       {VK_DOWN, srVolume}, {VK_DOWN, srMusic},
-        {VK_DOWN, srLanguage}, {VK_DOWN, srBack},   {VK_DOWN, srVolume}};
+        {VK_UP, SettingsBackRow}, {VK_DOWN, VolumeRow},       {VK_DOWN, MusicRow},
+        {VK_DOWN, LanguageRow},   {VK_DOWN, SettingsBackRow}, {VK_DOWN, VolumeRow}};
     for (const auto& [key, row] : steps) {
         EXPECT_TRUE(Key(key).Taken);
         EXPECT_EQ(Game.SettingsIndex, row);
@@ -74,7 +85,7 @@ TEST_P(PanelLevels, StepAndStopAtTheEnds) {
     game.GameScreen = gsMenu;
     SettingsPanelKeyDown(game, VK_TAB);
     game.SettingsIndex = c.Row;
-    int32_t& level = c.Row == srVolume ? game.Volume : game.Music;
+    int32_t& level = c.Row == VolumeRow ? game.Volume : game.Music;
     level = c.Start;
     const TSettingsPanelKey result = SettingsPanelKeyDown(game, c.Key);
     EXPECT_TRUE(result.Taken);
@@ -84,17 +95,17 @@ TEST_P(PanelLevels, StepAndStopAtTheEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelLevels,
-                         ::testing::Values(TLevelCase{srVolume, 8, VK_RIGHT, 9, true},
-                                           TLevelCase{srVolume, 8, VK_LEFT, 7, true},
-                                           TLevelCase{srVolume, 10, VK_RIGHT, 10, false},
-                                           TLevelCase{srVolume, 0, VK_LEFT, 0, false},
-                                           TLevelCase{srMusic, 6, VK_RETURN, 7, true},
-                                           TLevelCase{srMusic, 0, VK_LEFT, 0, false},
-                                           TLevelCase{srMusic, 9, VK_RIGHT, 10, true}));
+                         ::testing::Values(TLevelCase{VolumeRow, 8, VK_RIGHT, 9, true},
+                                           TLevelCase{VolumeRow, 8, VK_LEFT, 7, true},
+                                           TLevelCase{VolumeRow, 10, VK_RIGHT, 10, false},
+                                           TLevelCase{VolumeRow, 0, VK_LEFT, 0, false},
+                                           TLevelCase{MusicRow, 6, VK_RETURN, 7, true},
+                                           TLevelCase{MusicRow, 0, VK_LEFT, 0, false},
+                                           TLevelCase{MusicRow, 9, VK_RIGHT, 10, true}));
 
 TEST_F(SettingsPanel, LanguageStepsSystemFinnishEnglishAndRound) {
     Open();
-    Game.SettingsIndex = srLanguage;
+    Game.SettingsIndex = LanguageRow;
     const char* const expected[] = {"fi", "en", "", "fi"};
     for (const char* language : expected) {
         const TSettingsPanelKey result = Key(VK_RIGHT);
@@ -109,7 +120,7 @@ TEST_F(SettingsPanel, LanguageStepsSystemFinnishEnglishAndRound) {
 TEST_F(SettingsPanel, ClosesByEnterOnBackByEscapeAndByTab) {
     for (const uint16_t close : {VK_RETURN, VK_ESCAPE, VK_TAB}) {
         Open();
-        Game.SettingsIndex = srBack;
+        Game.SettingsIndex = SettingsBackRow;
         const TSettingsPanelKey result = Key(close);
         EXPECT_TRUE(result.Taken) << close;
         EXPECT_FALSE(result.Changed);

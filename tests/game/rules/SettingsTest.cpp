@@ -97,6 +97,27 @@ TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
     EXPECT_EQ(again.AppliedResolution, 0);
 }
 
+// Every key with a value other than its default, as the file has always held them: the
+// original two first, then the later ones in the order they came.
+TEST_F(GameFiles, AFixedSetOfSettingsIsWrittenByteForByteAsBefore) {
+    ReadGameFiles(Game, Dir.Path());
+    Game.InvMouse = true;
+    Game.Resolution = 0;
+    Game.FullScreen = false;
+    Game.Volume = 3;
+    Game.Music = 10;
+    Game.Language = "en";
+    Game.WindowWidth = 844;
+    Game.WindowHeight = 696;
+    Game.WindowMaximized = true;
+    WriteGameFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=1\r\nResolution=0\r\nFullScreen=0\r\nVolume=3\r\n"
+              "Music=10\r\nLanguage=en\r\nWindowWidth=844\r\nWindowHeight=696\r\n"
+              "WindowMaximized=1\r\n");
+    SetTextLanguage("");
+}
+
 TEST_F(GameFiles, SoundVolumesAreClampedWhenRead) {
     Dir.WriteFile("peli.ini", "[Settings]\r\nVolume=-4\r\nMusic=99\r\n");
     ReadGameFiles(Game, Dir.Path());
