@@ -14,6 +14,7 @@
 #include "game/rules/Language.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsPanel.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Translation.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -132,6 +133,43 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     // Nothing left in Finnish letters.
     for (const std::string* text : {&t.Header, &t.Credit, &t.Hint, &t.NameEntryHint, &t.Panel[0]})
         EXPECT_EQ(text->find_first_of("\xE4\xF6\xC4\xD6"), std::string::npos) << *text;
+}
+
+// The texts a value of Row can show through the catalogue: a flag's two names, a
+// choice's translated names.
+std::vector<std::string> TranslatedValueNames(const TSettingRow& Row) {
+    std::vector<std::string> names;
+    if (const TFlagSetting* flag = std::get_if<TFlagSetting>(&Row.Kind))
+        names = {flag->Names[0], flag->Names[1]};
+    if (const TChoiceSetting* choice = std::get_if<TChoiceSetting>(&Row.Kind))
+        for (int i = 0; i < choice->Count; ++i)
+            if (choice->Choices[i].Translated) names.push_back(choice->Choices[i].Name);
+    return names;
+}
+
+// Every row the settings table puts on the panel has its Finnish label and its English
+// in the catalogue the build makes, and so has each value name that is translated: a
+// setting added without its English fails here.
+TEST_F(ShownLanguage, EveryPanelRowHasItsFinnishAndItsEnglish) {
+    ASSERT_GT(SettingsBackRow, 0);
+    std::vector<std::string> finnish;
+    for (int row = 0; row < SettingsBackRow; ++row)
+        finnish.push_back(SettingsRowText(Game, row));
+    const TLanguageEnvironment env("en", std::nullopt);
+    ApplyLanguage(Game);
+    ASSERT_TRUE(Translating());
+    for (int row = 0; row < SettingsBackRow; ++row) {
+        const TSettingRow& setting = *PanelSetting(row);
+        const std::string label = setting.Label;
+        EXPECT_EQ(finnish[size_t(row)].rfind(label + ": ", 0), 0u) << finnish[size_t(row)];
+        EXPECT_GT(label.size(), 0u) << setting.Key;
+        EXPECT_NE(Tr1252(label), label) << setting.Key << ": no English in po/en.po";
+        EXPECT_EQ(SettingsRowText(Game, row).rfind(Tr1252(label) + ": ", 0), 0u);
+        for (const std::string& name : TranslatedValueNames(setting))
+            EXPECT_NE(Tr1252(name), name) << setting.Key << ": no English for " << name;
+    }
+    EXPECT_EQ(SettingsRowText(Game, SettingsBackRow), "Back");
+    EXPECT_EQ(SettingsRowText(Game, SettingsRowCount), ""); // no row past the last
 }
 
 struct TSettingCase {

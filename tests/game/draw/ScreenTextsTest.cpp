@@ -7,6 +7,7 @@
 
 #include "game/draw/ScreenTexts.h"
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 
 namespace {
 
@@ -122,6 +123,32 @@ TEST(HighScoreRowText, EditedRowShowsTheCursor) {
 TEST(ScoreText, StartsAtZero) {
     EXPECT_EQ(ScoreText(0), "Score: 0");
     EXPECT_EQ(ScoreText(4294967295u), "Score: 4294967295");
+}
+
+// Each kind of setting shows its value on the panel: a flag and a choice by name (an
+// unknown word as the first choice), a number in decimal.
+TEST(SettingValueText, EachKindShowsItsValue) {
+    static constexpr TSettingChoice choices[] = {{"", "j\xE4rjestelm\xE4", true},
+                                                 {"en", "English", false}};
+    TFlagSetting flag = MakeFlag(&TGameSettings::InvMouse, false);
+    flag.Names[0] = "ei";
+    flag.Names[1] = "kyll\xE4";
+    const TSettingRow rows[] = {
+        MakeRow("InvMouse", flag, scNone, "Hiiri"),
+        MakeRow("Volume", MakeNumber(&TGameSettings::Volume, 8, 0, 10), scNone, "Taso"),
+        MakeRow("Language", MakeChoice(&TGameSettings::Language, choices), scNone, "Kieli"),
+    };
+    TGameState game;
+    game.InvMouse = true;
+    game.Volume = 7;
+    game.Language = "de"; // unknown: the first choice
+    EXPECT_EQ(SettingValueText(rows[0], game), "kyll\xE4");
+    EXPECT_EQ(SettingValueText(rows[1], game), "7");
+    EXPECT_EQ(SettingValueText(rows[2], game), "j\xE4rjestelm\xE4");
+    game.InvMouse = false;
+    game.Language = "en";
+    EXPECT_EQ(SettingValueText(rows[0], game), "ei");
+    EXPECT_EQ(SettingValueText(rows[2], game), "English");
 }
 
 } // namespace

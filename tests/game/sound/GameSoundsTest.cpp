@@ -16,6 +16,7 @@
 #include "game/rules/Controls.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/SettingsPanel.h"
+#include "game/rules/SettingsTable.h"
 #include "game/rules/Simulation.h"
 #include "game/shell/Screens.h"
 #include "game/sound/GameSounds.h"
@@ -99,6 +100,13 @@ public:
 private:
     TLoopId FNext = 0;
 };
+
+// The settings panel's row of the setting with Key; -1 when it is not on the panel.
+int PanelRowOf(const std::string& Key) {
+    for (int row = 0; row < SettingsBackRow; ++row)
+        if (PanelSetting(row)->Key == Key) return row;
+    return -1;
+}
 
 class GameSounds : public GameTest {
 protected:
@@ -199,7 +207,7 @@ TEST_F(GameSounds, EachEventHasItsCue) {
         TPlayEvent Event;
         TGameSound Sound; // GameSoundCount: none
     };
-    TPlayEvent volume = PlayEvent(peSettingChanged, srVolume);
+    TPlayEvent volume = PlayEvent(peSettingChanged, PanelRowOf("Volume"));
     const TCase cases[] = {
         {gsPlay, FlyEvent(peFlyBurnt, 0, {5, 26, -6}), snSizzle},
         {gsPlay, FlyEvent(peFlyDestroyed, 0, {5, 26, -6}, 0), snSplat},
@@ -212,7 +220,7 @@ TEST_F(GameSounds, EachEventHasItsCue) {
         {gsMenu, PlayEvent(peMenuChosen, 1), snMenuChoose},
         {gsMenu, PlayEvent(peSettingsMoved, 1), GameSoundCount},
         {gsMenu, volume, snMenuMove},
-        {gsMenu, PlayEvent(peSettingChanged, srMusic), GameSoundCount},
+        {gsMenu, PlayEvent(peSettingChanged, PanelRowOf("Music")), GameSoundCount},
         {gsStats, PlayEvent(peLetterTyped, 0), snKeyClick},
         {gsStats, PlayEvent(peLetterErased, 0), snKeyClick},
         {gsStats, PlayEvent(peNameDone, 0), snMenuChoose},
@@ -255,6 +263,50 @@ TEST_F(GameSounds, MenuMovesAndChoicesBlip) {
     EXPECT_EQ(Audio.Count(snMenuMove), 3);
     EXPECT_EQ(Audio.Last(snMenuMove)->Voice.Gain, 0.8f);
     EXPECT_FLOAT_EQ(Audio.Master, 0.36f);
+}
+
+// The sound a change of a setting with Cue makes on the menu, and how loud.
+struct TExpectedCue {
+    TSoundId Sound = NoSound; // silent
+    float Gain = 0;
+};
+TExpectedCue ExpectedCue(TSettingCue Cue) {
+    switch (Cue) {
+    case scNone:
+        break;
+    case scChoice:
+        return {snMenuChoose, 0.6f};
+    case scLevel:
+        return {snMenuMove, 0.8f}; // heard at the new level
+    }
+    return {};
+}
+
+// A change of each setting on the settings panel makes its row's cue, once.
+TEST_F(GameSounds, EachSettingsChangeOnThePanelMakesItsRowsCue) {
+    OnScreen(gsMenu);
+    Key(VK_TAB);
+    ASSERT_TRUE(Game.SettingsOpen);
+    for (int row = 0; row < SettingsBackRow; ++row) {
+        const TSettingRow& setting = *PanelSetting(row);
+        const TExpectedCue cue = ExpectedCue(setting.Cue);
+        Game.SettingsIndex = row;
+        Audio.Played.clear();
+        const TSettingValue before = SettingValue(setting, Game);
+        Key(VK_RIGHT);
+        if (SettingValue(setting, Game) == before) Key(VK_LEFT); // at its upper end
+        ASSERT_NE(SettingValue(setting, Game), before) << setting.Key;
+        Frame();
+        if (cue.Sound == NoSound) {
+            EXPECT_TRUE(Audio.Played.empty()) << setting.Key;
+            continue;
+        }
+        ASSERT_EQ(Audio.Played.size(), 1u) << setting.Key;
+        EXPECT_EQ(Audio.Played[0].Sound, cue.Sound) << setting.Key;
+        EXPECT_FLOAT_EQ(Audio.Played[0].Voice.Gain, cue.Gain) << setting.Key;
+        Frame(); // once
+        EXPECT_EQ(Audio.Played.size(), 1u) << setting.Key;
+    }
 }
 
 TEST_F(GameSounds, TheIntroTicksAsItTypes) {
