@@ -98,8 +98,10 @@ TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
 }
 
 // Every key with a value other than its default, as the file has always held them: the
-// original two first, then the later ones in the order they came.
+// original two first, then the later ones in the order they came; a key this program
+// does not know stays where it was.
 TEST_F(GameFiles, AFixedSetOfSettingsIsWrittenByteForByteAsBefore) {
+    Dir.WriteFile("peli.ini", "[Settings]\r\nFuture=7\r\n");
     ReadGameFiles(Game, Dir.Path());
     Game.InvMouse = true;
     Game.Resolution = 0;
@@ -112,8 +114,8 @@ TEST_F(GameFiles, AFixedSetOfSettingsIsWrittenByteForByteAsBefore) {
     Game.WindowMaximized = true;
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
-              "[Settings]\r\nInvMouse=1\r\nResolution=0\r\nFullScreen=0\r\nVolume=3\r\n"
-              "Music=10\r\nLanguage=en\r\nWindowWidth=844\r\nWindowHeight=696\r\n"
+              "[Settings]\r\nFuture=7\r\nInvMouse=1\r\nResolution=0\r\nFullScreen=0\r\n"
+              "Volume=3\r\nMusic=10\r\nLanguage=en\r\nWindowWidth=844\r\nWindowHeight=696\r\n"
               "WindowMaximized=1\r\n");
     SetTextLanguage("");
 }
