@@ -105,8 +105,9 @@ struct TGameFolders {
 };
 
 // What the player chose, kept in "peli.ini" ([Settings]). Each field is one row of the
-// settings table (SettingsTable.h), which gives its key, range and default (set by the
-// constructor) and its place on the settings panel.
+// settings table (SettingsTable.h), which gives its key, range, default and place on the
+// settings panel; the constructor sets every field to its row's default, so the values
+// written below only stand until then.
 struct TGameSettings {
     TGameSettings();
     ~TGameSettings();

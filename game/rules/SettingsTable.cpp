@@ -17,29 +17,37 @@ constexpr bool SameText(const char* A, const char* B) {
 }
 
 // What the panel needs to show a row: a label, and a name for each value it can show.
+// (std::get, not std::get_if: a sanitizer build takes no pointer test as constant.)
 constexpr bool HasValueNames(const TSettingKind& Kind) {
-    if (const TFlagSetting* flag = std::get_if<TFlagSetting>(&Kind))
-        return flag->Names[0] != nullptr && flag->Names[1] != nullptr;
-    if (const TChoiceSetting* choice = std::get_if<TChoiceSetting>(&Kind)) {
-        for (int i = 0; i < choice->Count; ++i)
-            if (choice->Choices[i].Name == nullptr) return false;
+    if (std::holds_alternative<TFlagSetting>(Kind)) {
+        const TFlagSetting& flag = std::get<TFlagSetting>(Kind);
+        return flag.Names[0][0] != 0 && flag.Names[1][0] != 0;
+    }
+    if (std::holds_alternative<TChoiceSetting>(Kind)) {
+        const TChoiceSetting& choice = std::get<TChoiceSetting>(Kind);
+        for (int i = 0; i < choice.Count; ++i)
+            if (choice.Choices[i].Name[0] == 0) return false;
     }
     return true;
 }
 
 constexpr bool HasValidRange(const TSettingKind& Kind) {
-    if (const TNumberSetting* number = std::get_if<TNumberSetting>(&Kind))
-        return number->Min <= number->Default && number->Default <= number->Max && number->Step > 0;
-    if (const TChoiceSetting* choice = std::get_if<TChoiceSetting>(&Kind))
-        return choice->Count > 0 && choice->Choices != nullptr;
+    if (std::holds_alternative<TNumberSetting>(Kind)) {
+        const TNumberSetting& number = std::get<TNumberSetting>(Kind);
+        return number.Min <= number.Default && number.Default <= number.Max && number.Step > 0;
+    }
+    if (std::holds_alternative<TChoiceSetting>(Kind)) {
+        const TChoiceSetting& choice = std::get<TChoiceSetting>(Kind);
+        return choice.Count > 0;
+    }
     return true;
 }
 
 constexpr bool RowsAreValid() {
     for (int i = 0; i < SettingCount; ++i) {
         const TSettingRow& row = SettingRows[i];
-        if (row.Key == nullptr || !HasValidRange(row.Kind)) return false;
-        if (row.Label != nullptr && (row.Label[0] == 0 || !HasValueNames(row.Kind))) return false;
+        if (row.Key[0] == 0 || !HasValidRange(row.Kind)) return false;
+        if (row.Label[0] != 0 && !HasValueNames(row.Kind)) return false;
         for (int j = 0; j < i; ++j)
             if (SameText(row.Key, SettingRows[j].Key)) return false;
     }
@@ -55,7 +63,7 @@ static_assert(RowsAreValid(), "every setting needs a key of its own, a default i
 
 const TSettingRow* PanelSetting(int Row) {
     for (const TSettingRow& row : SettingRows)
-        if (row.Label != nullptr && Row-- == 0) return &row;
+        if (row.Label[0] != 0 && Row-- == 0) return &row;
     return nullptr;
 }
 

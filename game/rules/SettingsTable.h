@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -15,11 +16,11 @@
 
 // A yes/no setting, "1" or "0" in the file; any other number reads as yes, anything
 // else as the default. On the panel it shows the name of its value (Windows-1252
-// Finnish, translated), Names[0] for no and Names[1] for yes.
+// Finnish, translated), Names[0] for no and Names[1] for yes; off the panel they stay "".
 struct TFlagSetting {
     bool TGameSettings::*Field = nullptr;
     bool Default = false;
-    const char* Names[2] = {nullptr, nullptr};
+    const char* Names[2] = {"", ""};
 };
 
 // What a number read from the file outside [Min, Max] becomes.
@@ -42,8 +43,8 @@ struct TNumberSetting {
 // One value of a word setting: the word in the file, and the name the panel shows
 // (Windows-1252; through the catalogue when Translated).
 struct TSettingChoice {
-    const char* Value = nullptr;
-    const char* Name = nullptr;
+    const char* Value = "";
+    const char* Name = "";
     bool Translated = true;
 };
 
@@ -57,7 +58,8 @@ struct TChoiceSetting {
 
 using TSettingKind = std::variant<TFlagSetting, TNumberSetting, TChoiceSetting>;
 
-// The sound a change of the setting makes on the menu (the sound decides what it is).
+// The kind of sound a change of the setting makes on the menu (game/sound picks the
+// sound for each kind).
 enum TSettingCue : uint8_t {
     scNone = 0,   // silent: the change is heard or seen in itself
     scChoice = 1, // a menu choice
@@ -65,12 +67,13 @@ enum TSettingCue : uint8_t {
 };
 
 struct TSettingRow {
-    const char* Key = nullptr; // in section "Settings"
+    const char* Key = ""; // in section "Settings"
     TSettingKind Kind;
     TSettingCue Cue = scNone;
-    // Windows-1252 Finnish, followed on the panel by ": " and the value; nullptr keeps
-    // the setting off the panel.
-    const char* Label = nullptr;
+    // Windows-1252 Finnish, followed on the panel by ": " and the value; "" keeps the
+    // setting off the panel. (Texts are never null in the table: the build's checks of
+    // it read them, and a sanitizer build takes no null test as constant.)
+    const char* Label = "";
 };
 
 // A value of any setting, to compare and to hand about.
@@ -78,7 +81,7 @@ using TSettingValue = std::variant<bool, int32_t, std::string>;
 
 // The table's row makers.
 constexpr TSettingRow MakeRow(const char* Key, const TSettingKind& Kind, TSettingCue Cue = scNone,
-                              const char* Label = nullptr) {
+                              const char* Label = "") {
     TSettingRow row;
     row.Key = Key;
     row.Kind = Kind;
@@ -155,7 +158,7 @@ extern const char* const SettingsSection; // "Settings"
 constexpr int PanelSettingCount() {
     int count = 0;
     for (const TSettingRow& row : SettingRows)
-        count += row.Label != nullptr;
+        count += row.Label[0] != 0;
     return count;
 }
 const TSettingRow* PanelSetting(int Row);
