@@ -1,6 +1,6 @@
 // GameTestSupport.h -- fixtures for the game's tests: a host that records what the game
 // asks of its window, a hand-driven clock, captured message boxes, and a game state
-// set up in the middle of play.
+// set up in the middle of play; and the settings panel's row of a setting.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,10 +11,18 @@
 #include "game/rules/Controls.h"
 #include "game/rules/GameState.h"
 #include "game/rules/ScreenFlow.h"
+#include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/InputStates.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Random.h"
+
+// The settings panel's row of the setting with Key; -1 when it is not on the panel.
+inline int PanelRowOf(const std::string& Key) {
+    for (int row = 0; row < SettingsBackRow; ++row)
+        if (PanelSetting(row)->Key == Key) return row;
+    return -1;
+}
 
 class TRecordingHost : public TGameHost {
 public:

@@ -18,6 +18,9 @@
 
 namespace {
 
+const int VolumeRow = PanelRowOf("Volume");
+const int MusicRow = PanelRowOf("Music");
+
 using TKindAndIndex = std::pair<TPlayEventKind, int32_t>;
 
 struct TEventCase {
@@ -202,7 +205,7 @@ const TEventCase EventCases[] = {
          PanelKey(G, VK_RIGHT);
          PanelKey(G, VK_RIGHT); // the volume is at its top
      },
-     {{peSettingsMoved, srMusic}, {peSettingsMoved, srVolume}, {peSettingChanged, srVolume}}},
+     {{peSettingsMoved, MusicRow}, {peSettingsMoved, VolumeRow}, {peSettingChanged, VolumeRow}}},
 };
 
 class RulesEvents : public GameTest, public ::testing::WithParamInterface<TEventCase> {

@@ -9,15 +9,10 @@
 #include "game/rules/Controls.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Keys.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
-// The panel's row of the setting with Key; -1 when it is not on the panel.
-int PanelRowOf(const std::string& Key) {
-    for (int row = 0; row < SettingsBackRow; ++row)
-        if (PanelSetting(row)->Key == Key) return row;
-    return -1;
-}
 const int VolumeRow = PanelRowOf("Volume");
 const int MusicRow = PanelRowOf("Music");
 const int LanguageRow = PanelRowOf("Language");

@@ -101,13 +101,6 @@ private:
     TLoopId FNext = 0;
 };
 
-// The settings panel's row of the setting with Key; -1 when it is not on the panel.
-int PanelRowOf(const std::string& Key) {
-    for (int row = 0; row < SettingsBackRow; ++row)
-        if (PanelSetting(row)->Key == Key) return row;
-    return -1;
-}
-
 class GameSounds : public GameTest {
 protected:
     void SetUp() override {
