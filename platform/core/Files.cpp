@@ -60,6 +60,21 @@ std::string ErrorText() {
     throw EFileError(what + " \"" + path + "\": " + ErrorText());
 }
 
+const char* KindName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "a special file";
+}
+
+[[noreturn]] void RaiseNotRegular(const std::string& path, mode_t mode) {
+    throw EFileError("Cannot read file \"" + path + "\": " + KindName(mode) +
+                     ", not a regular file");
+}
+
 // Closes a descriptor when it goes out of scope.
 class TFileDescriptor {
 public:
@@ -70,10 +85,30 @@ public:
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
     int Get() const { return FFd; }
+    int Release() {
+        const int fd = FFd;
+        FFd = -1;
+        return fd;
+    }
 
 private:
     int FFd;
 };
+
+// Opens the regular file at path for reading; Info receives what it is. The path is
+// tested before it is opened, so that no device is opened (opening one can act on it)
+// and no FIFO waits for a writer; the open file is tested again, since the path may have
+// been replaced in between.
+int OpenRegularFile(const std::string& path, struct stat& Info) {
+    if (stat(path.c_str(), &Info) != 0) RaiseFileError("Cannot open file", path);
+    if (!S_ISREG(Info.st_mode)) RaiseNotRegular(path, Info.st_mode);
+    TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0) RaiseFileError("Cannot open file", path);
+    if (fstat(fd.Get(), &Info) != 0) RaiseFileError("Cannot read file", path);
+    if (!S_ISREG(Info.st_mode)) RaiseNotRegular(path, Info.st_mode);
+    // O_NONBLOCK means nothing for a regular file's reads: no need to clear it.
+    return fd.Release();
+}
 
 // Writes every byte; false with errno set on failure.
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -256,15 +291,20 @@ std::string ExeFileName() {
     return buffer;
 }
 
-std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more) {
-    TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) RaiseFileError("Cannot open file", path);
+namespace {
+
+[[noreturn]] void RaiseTooLarge(const std::string& path, uint64_t maxBytes) {
+    throw EFileError("Cannot read file \"" + path + "\": larger than " + std::to_string(maxBytes) +
+                     " bytes");
+}
+
+// ReadFileHead; with WholeOrNothing, a file whose size is above maxBytes is refused
+// before a byte of it is read.
+std::vector<uint8_t> ReadHead(const std::string& path, uint64_t maxBytes, bool* more,
+                              bool WholeOrNothing) {
     struct stat info;
-    if (fstat(fd.Get(), &info) != 0) RaiseFileError("Cannot read file", path);
-    if (!S_ISREG(info.st_mode)) {
-        errno = EISDIR;
-        RaiseFileError("Cannot read file", path);
-    }
+    TFileDescriptor fd(OpenRegularFile(path, info));
+    if (WholeOrNothing && uint64_t(info.st_size) > maxBytes) RaiseTooLarge(path, maxBytes);
     std::vector<uint8_t> bytes;
     bytes.reserve(size_t(std::min({uint64_t(info.st_size), maxBytes, MaxReserveBytes})));
     uint8_t chunk[65536];
@@ -286,13 +326,45 @@ std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bo
     return bytes;
 }
 
+} // namespace
+
+std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more) {
+    return ReadHead(path, maxBytes, more, false);
+}
+
 std::vector<uint8_t> ReadFileBytes(const std::string& path, uint64_t maxBytes) {
     bool more = false;
-    std::vector<uint8_t> bytes = ReadFileHead(path, maxBytes, &more);
-    if (more)
-        throw EFileError("Cannot read file \"" + path + "\": larger than " +
-                         std::to_string(maxBytes) + " bytes");
+    // A file that grows while it is read is caught by the reading itself.
+    std::vector<uint8_t> bytes = ReadHead(path, maxBytes, &more, true);
+    if (more) RaiseTooLarge(path, maxBytes);
     return bytes;
+}
+
+std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, uint64_t& size) {
+    struct stat info;
+    TFileDescriptor fd(OpenRegularFile(path, info));
+    size = uint64_t(info.st_size);
+    const uint64_t start = size - std::min(size, maxBytes);
+    std::vector<uint8_t> bytes(size_t(size - start));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            pread(fd.Get(), bytes.data() + done, bytes.size() - done, off_t(start + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseFileError("Cannot read file", path);
+        }
+        if (n == 0) break; // the file shrank meanwhile
+        done += size_t(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::string FileKindName(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return "";
+    return KindName(info.st_mode);
 }
 
 std::string FollowLinks(const std::string& path) {
