@@ -73,9 +73,11 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
         if (seeds) SetRandomizeSource(seeds);
     }
 
+    // SDL starts before any worker thread: it may fork a helper (D-Bus's autolaunch), and
+    // a child forked while other threads hold locks can wait on them for ever.
+    TApplication application;
     // Models and textures are read while the window and the GL driver start.
     auto readAhead = std::make_unique<TAssetReadAhead>(GamePaths().DataDir);
-    TApplication application;
     if (Options.ClockStep > 0)
         application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
     TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
