@@ -29,12 +29,6 @@ size_t ReserveFor(uint16_t Count, const TW3dLines& Lines) {
 // this is no model the game could draw, and is not read.
 constexpr uint64_t MaxW3dFileBytes = uint64_t(64) << 20;
 
-// Nothing at all at the path: the missing file the reader skips. Anything that is there
-// but no regular file (a folder, a FIFO, a device) is read, and refused by name.
-bool NothingAt(const std::string& FileName) {
-    return !FileExists(FileName) && FileKindName(FileName).empty();
-}
-
 int32_t VersionNumber(std::string_view Line) {
     int32_t Version = 0;
     const std::string_view Digits =
@@ -49,14 +43,16 @@ void ReadColour(const TW3dWords& Words, float (&Colour)[3], const char* What) {
 
 } // namespace
 
+// Nothing at all at the path is the missing file the reader skips; anything there that
+// is no regular file (a folder, a FIFO, a device) is read, and refused by name.
 void TWorld3D::LoadFromFile(const std::string& FileName) {
-    if (NothingAt(FileName)) return;
+    if (!EntryExists(FileName)) return;
     ReadFromFile(FileName);
     LoadMaterialTextures();
 }
 
 int32_t TWorld3D::ReadFromFile(const std::string& FileName) {
-    if (NothingAt(FileName)) return CurrentFileVersion;
+    if (!EntryExists(FileName)) return CurrentFileVersion;
     int32_t Version = 0;
     if (TakeReadAhead(FileName, *this, Version)) return Version; // read on a worker thread
     Clear();

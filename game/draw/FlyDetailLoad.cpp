@@ -33,7 +33,7 @@ void LoadFlyDetail(TGameState& Game, const TWorld3D& FullFrame, int Frame, float
         const std::string file = Game.ExeDir + NativePath(FlyDetailFileName(Frame, level));
         // No file: that level draws at full detail. Something else in its place (a folder,
         // a FIFO) is read, and refused by name.
-        if (!FileExists(file) && FileKindName(file).empty()) continue;
+        if (!EntryExists(file)) continue;
         TWorld3D detail;
         detail.ReadFromFile(file);
         TakeTextures(FullFrame, detail);

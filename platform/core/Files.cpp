@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/CheckedFile.h"
 #include "platform/core/Errors.h"
 
 namespace {
@@ -60,21 +61,6 @@ std::string ErrorText() {
     throw EFileError(what + " \"" + path + "\": " + ErrorText());
 }
 
-const char* KindName(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    return "a special file";
-}
-
-[[noreturn]] void RaiseNotRegular(const std::string& path, mode_t mode) {
-    throw EFileError("Cannot read file \"" + path + "\": " + KindName(mode) +
-                     ", not a regular file");
-}
-
 // Closes a descriptor when it goes out of scope.
 class TFileDescriptor {
 public:
@@ -85,29 +71,19 @@ public:
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
     int Get() const { return FFd; }
-    int Release() {
-        const int fd = FFd;
-        FFd = -1;
-        return fd;
-    }
 
 private:
     int FFd;
 };
 
-// Opens the regular file at path for reading; Info receives what it is. The path is
-// tested before it is opened, so that no device is opened (opening one can act on it)
-// and no FIFO waits for a writer; the open file is tested again, since the path may have
-// been replaced in between.
-int OpenRegularFile(const std::string& path, struct stat& Info) {
-    if (stat(path.c_str(), &Info) != 0) RaiseFileError("Cannot open file", path);
-    if (!S_ISREG(Info.st_mode)) RaiseNotRegular(path, Info.st_mode);
-    TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.Get() < 0) RaiseFileError("Cannot open file", path);
-    if (fstat(fd.Get(), &Info) != 0) RaiseFileError("Cannot read file", path);
-    if (!S_ISREG(Info.st_mode)) RaiseNotRegular(path, Info.st_mode);
-    // O_NONBLOCK means nothing for a regular file's reads: no need to clear it.
-    return fd.Release();
+// Opens the regular file at path for reading (TCheckedFile: what is no regular file is
+// refused before it is opened, so no FIFO waits for a writer and no device is opened);
+// Size receives its size. EFileError naming the file and why otherwise.
+int OpenRegularFile(const std::string& path, uint64_t& Size) {
+    TCheckedFile file(path, UINT64_MAX);
+    if (!file.IsOpen()) throw EFileError("Cannot read file \"" + path + "\": " + file.Fault());
+    Size = file.Size();
+    return file.Release();
 }
 
 // Writes every byte; false with errno set on failure.
@@ -302,11 +278,11 @@ namespace {
 // before a byte of it is read.
 std::vector<uint8_t> ReadHead(const std::string& path, uint64_t maxBytes, bool* more,
                               bool WholeOrNothing) {
-    struct stat info;
-    TFileDescriptor fd(OpenRegularFile(path, info));
-    if (WholeOrNothing && uint64_t(info.st_size) > maxBytes) RaiseTooLarge(path, maxBytes);
+    uint64_t size = 0;
+    TFileDescriptor fd(OpenRegularFile(path, size));
+    if (WholeOrNothing && size > maxBytes) RaiseTooLarge(path, maxBytes);
     std::vector<uint8_t> bytes;
-    bytes.reserve(size_t(std::min({uint64_t(info.st_size), maxBytes, MaxReserveBytes})));
+    bytes.reserve(size_t(std::min({size, maxBytes, MaxReserveBytes})));
     uint8_t chunk[65536];
     // One byte past the limit tells whether the file goes on.
     const uint64_t wanted = maxBytes == UINT64_MAX ? maxBytes : maxBytes + 1;
@@ -341,9 +317,7 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path, uint64_t maxBytes) {
 }
 
 std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, uint64_t& size) {
-    struct stat info;
-    TFileDescriptor fd(OpenRegularFile(path, info));
-    size = uint64_t(info.st_size);
+    TFileDescriptor fd(OpenRegularFile(path, size));
     const uint64_t start = size - std::min(size, maxBytes);
     std::vector<uint8_t> bytes(size_t(size - start));
     size_t done = 0;
@@ -361,10 +335,9 @@ std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, ui
     return bytes;
 }
 
-std::string FileKindName(const std::string& path) {
+bool EntryExists(const std::string& path) {
     struct stat info;
-    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return "";
-    return KindName(info.st_mode);
+    return stat(path.c_str(), &info) == 0;
 }
 
 std::string FollowLinks(const std::string& path) {

@@ -37,9 +37,8 @@ std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bo
 // The size of the regular file at path, and its last maxBytes bytes at most (all of it
 // when shorter). EFileError naming the file.
 std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, uint64_t& size);
-// What a path that is no regular file is, for messages: "a directory", "a FIFO", "a
-// character device", ...; "" for a regular file or a path that does not exist.
-std::string FileKindName(const std::string& path);
+// Anything at all at path, of any kind (a file, a folder, a FIFO, ...), following links.
+bool EntryExists(const std::string& path);
 
 // Replaces `path` so that readers see the old or the new file, never a torn one: the
 // bytes go to an unnamed temporary file (O_TMPFILE) beside the file, which is given a

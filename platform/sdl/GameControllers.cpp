@@ -205,7 +205,7 @@ void ReadFirstController(int range, int deadZone, TDXInputStates& states, TPadEx
 }
 
 int LoadGameControllerMappings(const std::string& path) {
-    if (!FileExists(path) && FileKindName(path).empty()) return 0; // none: SDL's own mappings
+    if (!EntryExists(path)) return 0; // none: SDL's own mappings
     // Checked and read here, within the bound, and handed to SDL from memory: SDL would
     // read any file whole, and looks each line up among those before it.
     const std::vector<uint8_t> bytes = ReadFileBytes(path, MaxControllerMappingsBytes);

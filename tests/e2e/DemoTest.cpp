@@ -223,7 +223,7 @@ TEST(Demo, DamagedDemosAreErrorsNamingTheFile) {
         {"--timedemo", "missing.kdm", "No such file"},
         {"--play", "huge.kdm", "not a Kelvaro demo"},
         {"--play", "lag.kdm", "bad frame time (Lag 3.40282e+38 ms"},
-        {"--timedemo", "fifo.kdm", "a FIFO, not a regular file"},
+        {"--timedemo", "fifo.kdm", "a FIFO (named pipe), not a regular file"},
         {"--timedemo", "zero.kdm", "a character device, not a regular file"},
     };
     for (const auto& f : files) {

@@ -302,8 +302,8 @@ TEST(W3dReader, WhatIsNoModelFileIsRefusedUnread) {
     const struct {
         const char* Name;
         const char* Why;
-    } Cases[] = {{"folder.w3d", "a directory, not a regular file"},
-                 {"fifo.w3d", "a FIFO, not a regular file"},
+    } Cases[] = {{"folder.w3d", "a folder, not a regular file"},
+                 {"fifo.w3d", "a FIFO (named pipe), not a regular file"},
                  {"Fly1.lod1.w3d", "larger than 67108864 bytes"}};
     for (const auto& Case : Cases) {
         TWorld3D World;

@@ -137,11 +137,12 @@ TEST(ReadFileBytes, RefusesWhatIsNoRegularFileSayingWhatItIs) {
     const struct {
         const char* Name;
         const char* Kind;
-    } cases[] = {{"folder", "a directory"}, {"fifo", "a FIFO"}, {"zero", "a character device"}};
+    } cases[] = {
+        {"folder", "a folder"}, {"fifo", "a FIFO (named pipe)"}, {"zero", "a character device"}};
     for (const auto& c : cases) {
         if (!root && std::string(c.Name) == "zero") continue;
         const std::string path = dir.File(c.Name);
-        EXPECT_EQ(FileKindName(path), c.Kind);
+        EXPECT_TRUE(EntryExists(path));
         const std::string expected =
             "Cannot read file \"" + path + "\": " + c.Kind + ", not a regular file";
         for (int reader = 0; reader < 3; ++reader) {
@@ -157,7 +158,7 @@ TEST(ReadFileBytes, RefusesWhatIsNoRegularFileSayingWhatItIs) {
             }
         }
     }
-    EXPECT_EQ(FileKindName(dir.File("missing")), "");
+    EXPECT_FALSE(EntryExists(dir.File("missing")));
     if (!root) GTEST_SKIP() << "the character device case needs root (mknod)";
 }
 

@@ -123,7 +123,7 @@ TEST(GameControllerMappings, WhatIsNoMappingsFileIsRefusedByName) {
     const struct {
         const char* Name;
         const char* Why;
-    } cases[] = {{"fifo.txt", "a FIFO, not a regular file"},
+    } cases[] = {{"fifo.txt", "a FIFO (named pipe), not a regular file"},
                  {"huge.txt", "larger than 1048576 bytes"}};
     for (const auto& c : cases) {
         try {
