@@ -136,7 +136,9 @@ public:
 
     // Reads a w3d file and loads its materials' textures (GL context current when a
     // texture file exists). A missing file changes nothing. Errors are exceptions naming
-    // the file and line; after one the world is empty (as after Clear).
+    // the file and line; after one the world is empty (as after Clear). A path that holds
+    // no regular file (a folder, a FIFO), or a file over 64 MiB, is an EFileError naming
+    // it, and is never read.
     void LoadFromFile(const std::string& FileName);
     // The GL-free part of LoadFromFile: the file's values exactly as stored, no textures.
     // Returns the file's version (0 = the older layout without a version line; a

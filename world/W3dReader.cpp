@@ -25,6 +25,10 @@ size_t ReserveFor(uint16_t Count, const TW3dLines& Lines) {
     return std::min<size_t>(Count, size_t(Lines.Count()));
 }
 
+// Real models are a few hundred kilobytes (the building the largest); a file beyond
+// this is no model the game could draw, and is not read.
+constexpr uint64_t MaxW3dFileBytes = uint64_t(64) << 20;
+
 int32_t VersionNumber(std::string_view Line) {
     int32_t Version = 0;
     const std::string_view Digits =
@@ -39,18 +43,20 @@ void ReadColour(const TW3dWords& Words, float (&Colour)[3], const char* What) {
 
 } // namespace
 
+// Nothing at all at the path is the missing file the reader skips; anything there that
+// is no regular file (a folder, a FIFO, a device) is read, and refused by name.
 void TWorld3D::LoadFromFile(const std::string& FileName) {
-    if (!FileExists(FileName)) return;
+    if (!EntryExists(FileName)) return;
     ReadFromFile(FileName);
     LoadMaterialTextures();
 }
 
 int32_t TWorld3D::ReadFromFile(const std::string& FileName) {
-    if (!FileExists(FileName)) return CurrentFileVersion;
+    if (!EntryExists(FileName)) return CurrentFileVersion;
     int32_t Version = 0;
     if (TakeReadAhead(FileName, *this, Version)) return Version; // read on a worker thread
     Clear();
-    return ReadFromLines(TW3dLines(ReadFileBytes(FileName), FileName));
+    return ReadFromLines(TW3dLines(ReadFileBytes(FileName, MaxW3dFileBytes), FileName));
 }
 
 int32_t TWorld3D::ReadFromText(const std::string& Text, const std::string& FileName) {

@@ -2,9 +2,11 @@
 // before each record, a CRC-32 over everything before it at the end.
 #include "game/demo/DemoFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 
 #include "game/rules/HighScores.h"
 #include "platform/core/Errors.h"
@@ -46,6 +48,29 @@ enum : uint8_t {
 // Pointer positions and view sizes beyond this are not from a screen; refusing them
 // keeps the mouse rule's arithmetic far from overflow.
 constexpr int32_t MaxPointerCoordinate = 1 << 20;
+
+// The frame timer hands out the whole milliseconds between two readings of a 32-bit
+// tick counter (stopped while the game is in the background): a Lag that is no such
+// number (negative, not a number, a fraction, beyond the counter's range) was never
+// recorded. A long one can be (the process stopped and continued, a debugger), and a
+// paced replay waits at most MaxReplayWait for it.
+constexpr float MaxTimerLag = float(UINT32_MAX);
+
+bool RecordableLag(float Lag) {
+    return Lag >= 0 && Lag <= MaxTimerLag && std::floor(Lag) == Lag; // false for NaN
+}
+
+// Reading a demo file: the header is read first, so that another kind of file is
+// refused after a dozen bytes; the whole file only when its size fits. A recording holds
+// its start state (the intro lines: a few kilobytes) and per frame a record of 38 bytes
+// with the input that came since the frame before: a few pointer moves. The bounds
+// leave room for hours of play with a fast mouse, and for no more.
+constexpr size_t DemoHeadBytes = sizeof DemoMagic + 4; // magic and version
+constexpr uint64_t MaxDemoFileBytes = uint64_t(256) << 20;
+constexpr uint64_t StartStateAllowance = uint64_t(1) << 20;
+constexpr uint64_t MaxBytesPerFrame = uint64_t(64) << 10;
+// The end record: its type byte, the frame count, the score, the table, the checksum.
+constexpr size_t EndRecordBytes = 1 + 4 + 4 + HighScoreFileSize + 4;
 
 uint32_t Crc32(const uint8_t* Data, size_t Size) {
     // The common reflected CRC-32 (polynomial 0xEDB88320), as zip and PNG use it.
@@ -183,7 +208,7 @@ void WriteStart(TByteWriter& W, const TDemoStart& S) {
     }
 }
 
-TDemoStart ReadStart(TByteReader& R) {
+void ReadMagicAndVersion(TByteReader& R) {
     char magic[sizeof DemoMagic] = {};
     if (R.Left() < sizeof magic) R.Fail("not a Kelvaro demo");
     R.Raw(magic, sizeof magic);
@@ -192,6 +217,10 @@ TDemoStart ReadStart(TByteReader& R) {
     if (version != DemoVersion)
         R.Fail("demo version " + std::to_string(version) + "; this program plays version " +
                std::to_string(DemoVersion));
+}
+
+TDemoStart ReadStart(TByteReader& R) {
+    ReadMagicAndVersion(R);
     TDemoStart s;
     const uint8_t flags = R.U8();
     if (flags & ~hfKnown) R.Bad("unknown flags", 0);
@@ -294,8 +323,16 @@ TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
         r.Frame.LookX = R.F32();
         r.Frame.LookY = R.F32();
         const uint8_t pad = R.U8();
-        if (!std::isfinite(r.Frame.Lag) || r.Frame.Lag < 0 || !std::isfinite(r.Frame.LookX) ||
-            !std::isfinite(r.Frame.LookY) || (states >> isStateCount) != 0 || (pad & ~pbKnown))
+        if (!RecordableLag(r.Frame.Lag)) {
+            std::ostringstream lag;
+            lag << r.Frame.Lag;
+            R.Bad("frame time (Lag " + lag.str() +
+                      " ms, where the timer gives whole "
+                      "milliseconds from 0 to 4294967295)",
+                  At);
+        }
+        if (!std::isfinite(r.Frame.LookX) || !std::isfinite(r.Frame.LookY) ||
+            (states >> isStateCount) != 0 || (pad & ~pbKnown))
             R.Bad("frame record", At);
         r.Frame.States = TDXInputStates(states);
         r.Frame.PadStart = pad & pbStart;
@@ -406,6 +443,32 @@ void SaveDemo(const std::string& FileName, const TDemo& Demo) {
     WriteFileAtomic(FileName, DemoToBytes(Demo));
 }
 
+uint64_t DemoSizeLimit(const std::vector<uint8_t>& Tail) {
+    // Without an end record where it belongs the reading below says what is wrong.
+    if (Tail.size() != EndRecordBytes || Tail[0] != rtEnd) return MaxDemoFileBytes;
+    uint64_t frames = 0;
+    for (int i = 0; i < 4; ++i)
+        frames |= uint64_t(Tail[size_t(1 + i)]) << (8 * i);
+    return std::min(MaxDemoFileBytes,
+                    StartStateAllowance + frames * MaxBytesPerFrame + EndRecordBytes);
+}
+
 TDemo LoadDemo(const std::string& FileName) {
-    return DemoFromBytes(ReadFileBytes(FileName), FileName);
+    {
+        const std::vector<uint8_t> head = ReadFileHead(FileName, DemoHeadBytes, nullptr);
+        TByteReader r(head, FileName);
+        ReadMagicAndVersion(r);
+    }
+    uint64_t size = 0;
+    const uint64_t limit = DemoSizeLimit(ReadFileTail(FileName, EndRecordBytes, size));
+    if (size > MaxDemoFileBytes)
+        throw EFileError(FileName + ": " + std::to_string(size) +
+                         " bytes, more than a demo can hold (" + std::to_string(MaxDemoFileBytes) +
+                         ")");
+    if (size > limit)
+        throw EFileError(FileName + ": " + std::to_string(size) +
+                         " bytes, more than the frames its end record counts can hold (" +
+                         std::to_string(limit) + ")");
+    // The file may have grown since: no further than the limit is read.
+    return DemoFromBytes(ReadFileBytes(FileName, limit), FileName);
 }

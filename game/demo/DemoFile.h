@@ -67,10 +67,13 @@ struct TDemo {
 
 // The file image. EFileError naming FileName when Bytes are not a demo this program
 // plays: another kind of file, another version, cut off ("truncated at frame 123"),
-// an unknown or malformed record, or bytes changed since it was written (checksum).
+// an unknown or malformed record (a frame time the timer cannot give among them), or
+// bytes changed since it was written (checksum).
 std::vector<uint8_t> DemoToBytes(const TDemo& Demo);
 TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileName);
 
-// Whole files; saving replaces the file atomically.
+// Whole files; saving replaces the file atomically. Loading reads the header first and
+// the whole file only when its size fits what a recording of its frame count can be
+// (and never above 256 MiB): else EFileError naming the file and the limit.
 void SaveDemo(const std::string& FileName, const TDemo& Demo);
 TDemo LoadDemo(const std::string& FileName);

@@ -31,7 +31,9 @@ void TakeTextures(const TWorld3D& Full, TWorld3D& Detail) {
 void LoadFlyDetail(TGameState& Game, const TWorld3D& FullFrame, int Frame, float Scale) {
     for (int level = 1; level < FlyDetailLevels; ++level) {
         const std::string file = Game.ExeDir + NativePath(FlyDetailFileName(Frame, level));
-        if (!FileExists(file)) continue; // that level draws at full detail
+        // No file: that level draws at full detail. Something else in its place (a folder,
+        // a FIFO) is read, and refused by name.
+        if (!EntryExists(file)) continue;
         TWorld3D detail;
         detail.ReadFromFile(file);
         TakeTextures(FullFrame, detail);

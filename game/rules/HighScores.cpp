@@ -56,28 +56,43 @@ bool HighScoresFromBytes(const std::vector<uint8_t>& Bytes, THighScore (&Table)[
     return true;
 }
 
-THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount]) {
+THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount],
+                              THighScoreDamage* Damage) {
     if (!FileExists(Path)) {
         DefaultHighScores(Table);
         return THighScoreLoad::Missing;
     }
     std::vector<uint8_t> bytes;
+    std::string problem;
     try {
         // Only the table's bytes: a longer file is read only that far, so even a
         // terabyte of nothing costs 240 bytes.
         bytes = ReadFileHead(Path, HighScoreFileSize, nullptr);
-    } catch (const EFileError&) {
+        problem = Path + " holds " + std::to_string(bytes.size()) +
+                  (bytes.size() == 1 ? " byte" : " bytes") + ", not the " +
+                  std::to_string(HighScoreFileSize) + " of a high-score table";
+    } catch (const EFileError& e) {
         bytes.clear(); // unreadable: treated like a short file below
+        problem = e.what();
     }
     if (HighScoresFromBytes(bytes, Table)) return THighScoreLoad::Loaded;
     // A damaged table is the player's only copy: move it aside (beside any kept
     // before) so that saving does not overwrite it, and play on with the default table.
     DefaultHighScores(Table);
-    return MoveAside(Path).empty() ? THighScoreLoad::CouldNotMove : THighScoreLoad::KeptAside;
+    const std::string keptAs = MoveAside(Path);
+    if (Damage) *Damage = {problem, keptAs};
+    return keptAs.empty() ? THighScoreLoad::CouldNotMove : THighScoreLoad::KeptAside;
 }
 
 void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]) {
     WriteFileAtomic(Path, HighScoresToBytes(Table));
+}
+
+void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCount]) {
+    std::copy(std::begin(Game.HighScores), std::end(Game.HighScores), std::begin(Table));
+    const int entry = Game.EditIndex;
+    if (entry >= 0 && entry < HighScoreCount && NameLength(Table[entry]) == 0)
+        SetName(Table[entry], DefaultEntryName);
 }
 
 void EnterScore(TGameState& Game, uint32_t S) {

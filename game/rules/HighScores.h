@@ -31,9 +31,21 @@ enum class THighScoreLoad {
     CouldNotMove, // too short or unreadable, and it could not be renamed either
 };
 // Fills Table from Path, or with the default table when the file is missing or bad.
-THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount]);
+// For a bad file, Damage (when given) receives what is wrong with it and, when it was
+// kept aside, the name it was kept as.
+struct THighScoreDamage {
+    std::string Problem; // "<Path> holds 100 bytes, not the 240 ...", or the read error
+    std::string KeptAs;  // empty when it could not be moved
+};
+THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighScoreCount],
+                              THighScoreDamage* Damage = nullptr);
 // Replaces Path atomically (temporary file, then rename). EFileError naming the file.
 void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]);
+
+// The table as it is saved: Game's, but an entry whose name is being typed and is
+// still empty carries DefaultEntryName. Whatever ends the program while a name is typed
+// (a hang-up, a lost display, a kill), the entry is kept with the name as typed so far.
+void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCount]);
 
 // Enters a finished game's score: every entry it beats moves one row down, the new
 // entry takes the highest row it beats with DefaultEntryName, and EditIndex points at

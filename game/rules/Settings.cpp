@@ -108,6 +108,16 @@ void WriteSettings(TGameState& Game) {
     Game.IniFile.reset();
 }
 
+// The player is told of a table set aside, naming both files, as of settings.
+void ReportDamagedHighScores(THighScoreLoad Load, const THighScoreDamage& Damage) {
+    if (Load == THighScoreLoad::KeptAside)
+        ShowMessage(Damage.Problem + ".\nIt was kept as \"" + Damage.KeptAs +
+                    "\"; the high scores start from the default table.");
+    else if (Load == THighScoreLoad::CouldNotMove)
+        ShowMessage(Damage.Problem + ".\nIt could not be moved aside either: the high scores "
+                                     "of this run will not be saved.");
+}
+
 void WriteHighScores(TGameState& Game) {
     const std::string path = Game.SaveDir + HighScoreFileName;
     if (!Game.SaveHighScoresAllowed) {
@@ -116,8 +126,10 @@ void WriteHighScores(TGameState& Game) {
         return;
     }
     try {
-        Game.HighScoresOnDisk = HighScoresToBytes(Game.HighScores);
-        SaveHighScores(path, Game.HighScores);
+        THighScore table[HighScoreCount];
+        HighScoresAsSaved(Game, table);
+        Game.HighScoresOnDisk = HighScoresToBytes(table);
+        SaveHighScores(path, table);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
@@ -173,8 +185,11 @@ void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::strin
     // What a run killed while saving left behind.
     RemoveStaleTemporaries(Game.SaveDir + HighScoreFileName);
     RemoveStaleTemporaries(Game.SaveDir + SettingsFileName);
-    const THighScoreLoad load = LoadHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
+    THighScoreDamage damage;
+    const THighScoreLoad load =
+        LoadHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores, &damage);
     Game.SaveHighScoresAllowed = load != THighScoreLoad::CouldNotMove;
+    ReportDamagedHighScores(load, damage);
     // A table read from the file, or the default one standing for a missing file, is
     // not saved until it changes (at the latest at the end of the run).
     Game.HighScoresOnDisk = HighScoresToBytes(Game.HighScores);
@@ -206,12 +221,15 @@ void SaveChangedFiles(TGameState& Game) {
         SaveSettings(Game);
     } catch (const EFileError&) {
     }
-    if (Game.EditIndex != -1 || !Game.SaveHighScoresAllowed) return; // a name is being typed
-    std::vector<uint8_t> bytes = HighScoresToBytes(Game.HighScores);
+    if (!Game.SaveHighScoresAllowed) return;
+    // A name being typed is saved as it stands, each key: no end of the program loses it.
+    THighScore table[HighScoreCount];
+    HighScoresAsSaved(Game, table);
+    std::vector<uint8_t> bytes = HighScoresToBytes(table);
     if (bytes == Game.HighScoresOnDisk) return;
     Game.HighScoresOnDisk = std::move(bytes);
     try {
-        SaveHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores);
+        SaveHighScores(Game.SaveDir + HighScoreFileName, table);
     } catch (const EFileError&) {
     }
 }

@@ -65,13 +65,14 @@ std::vector<std::string> LoadIntroLines(const std::string& Path);
 // EFileError naming the file when it cannot be written.
 void SaveSettings(TGameState& Game);
 // During the run, so that an abnormal end loses nothing already entered: the settings
-// when one changed, and "score.dat" when the table changed and no name is being typed.
+// when one changed, and "score.dat" when the table changed, a name being typed as it
+// stands (HighScoresAsSaved).
 // Failures are not reported here (each is tried once): the save at the end of the run
 // tries again and reports them.
 void SaveChangedFiles(TGameState& Game);
 
-// End of the run: the settings, then the high-score table, written whether changed or
-// not. A file that cannot be written is reported in a message box naming it; the other
-// is still written. So is a table or settings file that could be neither read nor
-// moved aside, and therefore was not saved over.
+// End of the run: the settings, then the high-score table (HighScoresAsSaved), written
+// whether changed or not. A file that cannot be written is reported in a message box naming it; the
+// other is still written. So is a table or settings file that could be neither read nor moved
+// aside, and therefore was not saved over.
 void WriteGameFiles(TGameState& Game);

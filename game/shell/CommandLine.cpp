@@ -1,6 +1,8 @@
 // CommandLine.cpp -- the option table behind parsing and --help.
 #include "game/shell/CommandLine.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -23,8 +25,9 @@ struct TOptionEntry {
 
 std::string ReadCount(const std::string& Value, long& Count) {
     char* end = nullptr;
+    errno = 0;
     Count = std::strtol(Value.c_str(), &end, 10);
-    if (end == Value.c_str() || *end != '\0' || Count <= 0)
+    if (end == Value.c_str() || *end != '\0' || Count <= 0 || errno == ERANGE)
         return "'" + Value + "' is not a whole number above 0";
     return "";
 }
@@ -35,8 +38,12 @@ TValueReader CountInto(long TOptions::*Field) {
     };
 }
 
-TValueReader TextInto(std::string TOptions::*Field) {
+// An empty file name names no file: an error, not an option silently left out.
+const char* const EmptyFileName = "the file name is empty";
+
+TValueReader FileInto(std::string TOptions::*Field) {
     return [Field](const std::string& Value, TOptions& Options) {
+        if (Value.empty()) return std::string(EmptyFileName);
         Options.*Field = Value;
         return std::string();
     };
@@ -52,6 +59,7 @@ TValueReader View(TViewOption Option) {
 TValueReader Demo(TDemoMode Mode) {
     return [Mode](const std::string& File, TOptions& Options) {
         if (Options.Demo) return std::string("one of --record, --play and --timedemo a run");
+        if (File.empty()) return std::string(EmptyFileName);
         Options.Demo = true;
         Options.DemoMode = Mode;
         Options.DemoFile = File;
@@ -62,9 +70,10 @@ TValueReader Demo(TDemoMode Mode) {
 std::string ReadCapture(const std::string& Value, TOptions& Options) {
     const size_t colon = Value.find(':');
     long frame = 0;
+    // Frames are counted in 32 bits: a later one never comes.
     if (colon == std::string::npos || colon + 1 == Value.size() ||
-        !ReadCount(Value.substr(0, colon), frame).empty())
-        return "'" + Value + "' is not N:FILE.png with N above 0";
+        !ReadCount(Value.substr(0, colon), frame).empty() || frame > long(UINT32_MAX))
+        return "'" + Value + "' is not N:FILE.png with N from 1 to " + std::to_string(UINT32_MAX);
     Options.Captures.emplace(frame, Value.substr(colon + 1));
     return "";
 }
@@ -86,7 +95,7 @@ const TOptionEntry OptionTable[] = {
     {"--frames", "N", "close the main window after N frames", true,
      CountInto(&TOptions::FrameLimit)},
     {"--script", "FILE", "deliver the scripted input of FILE", true,
-     TextInto(&TOptions::ScriptFile)},
+     FileInto(&TOptions::ScriptFile)},
     {"--clock-step", "MS", "fake clock: MS milliseconds a frame, no pacing", true,
      CountInto(&TOptions::ClockStep)},
     {"--capture-at", "N:FILE", "save frame N as the PNG image FILE (repeatable)", true,
@@ -99,7 +108,7 @@ const TOptionEntry OptionTable[] = {
          return std::string();
      }},
     {"--dump-scores", "FILE", "at the end, write the high scores to FILE", true,
-     TextInto(&TOptions::DumpScores)},
+     FileInto(&TOptions::DumpScores)},
     // These turn a drawing saving off, to show it changes no pixel.
     {"--no-culling", nullptr, "draw the flies and smoke puffs outside the view too", true,
      [](const std::string&, TOptions& Options) {

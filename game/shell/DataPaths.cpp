@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/MessageBox.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/UserFolders.h"
 #include "util/FileSearch.h"
@@ -90,5 +92,10 @@ void UseDataFolder(const std::string& DataDir) {
     // Unchanged when a read-ahead set it already: its worker threads may be reading it.
     const std::string textures = DataDir + NativePath("textures\\");
     if (TextureFolder != textures) TextureFolder = textures;
-    LoadGameControllerMappings(DataDir + ControllerMappingsFileName);
+    try {
+        LoadGameControllerMappings(DataDir + ControllerMappingsFileName);
+    } catch (const EFileError& e) {
+        // The pads still play, with the layouts SDL knows.
+        ShowMessage(e.what());
+    }
 }

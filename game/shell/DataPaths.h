@@ -49,5 +49,6 @@ bool HoldsGameData(const std::string& Folder);
 extern const char* const ControllerMappingsFileName; // "gamecontrollerdb.txt"
 
 // Points what reads data by itself at DataDir: the models' texture folder and the
-// game-pad mappings. Before the first world is made.
+// game-pad mappings (a mappings file that is refused is named in a message). Before the
+// first world is made.
 void UseDataFolder(const std::string& DataDir);

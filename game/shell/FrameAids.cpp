@@ -8,11 +8,13 @@ void TFrameAids::FrameBegins(TForm& Form) {
     if (Script) Script->BeforeFrame(Frames, Form);
 }
 
-void TFrameAids::CaptureFrame() const {
+void TFrameAids::CaptureFrame() {
     if (!Captures) return;
     const auto range = Captures->equal_range(long(Frames));
-    for (auto it = range.first; it != range.second; ++it)
+    for (auto it = range.first; it != range.second;) {
         SaveFramePng(it->second);
+        it = Captures->erase(it);
+    }
 }
 
 void TFrameAids::FrameEnds(TForm& Form) {

@@ -12,7 +12,8 @@
 struct TFrameAids {
     // Not owned; each outlives the message loop.
     TScriptPlayer* Script = nullptr;
-    const std::multimap<long, std::string>* Captures = nullptr; // frame -> PNG file
+    // Frame -> PNG file, the captures not yet taken: each is removed once saved.
+    std::multimap<long, std::string>* Captures = nullptr;
     uint32_t* FakeNow = nullptr; // the fake clock's time, moved on after each frame
     long ClockStep = 0;
     long FrameLimit = 0; // the form closes after this frame; 0: no limit
@@ -24,7 +25,7 @@ struct TFrameAids {
     void FrameBegins(TForm& Form);
     // After the drawing, before the swap, with the view's context current: this frame's
     // captures. EFileError naming a file that cannot be written.
-    void CaptureFrame() const;
+    void CaptureFrame();
     // After the frame: the fake clock moves on, and the frame limit closes Form.
     void FrameEnds(TForm& Form);
 };

@@ -2,13 +2,23 @@
 #include "game/shell/ScriptedInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/core/StringList.h"
 #include "platform/sdl/Input.h"
 
 namespace {
+
+// Scripts are written by hand for a test run: a few hundred lines. A file beyond this
+// is no script, and is not read.
+constexpr uint64_t MaxScriptBytes = uint64_t(1) << 20;
+// The frame counter is 32-bit; pointer positions beyond this are not from a screen, and
+// would take the mouse rule's arithmetic towards overflow.
+constexpr long MaxScriptFrame = long(UINT32_MAX);
+constexpr long MaxPointerCoordinate = 1 << 20;
 
 [[noreturn]] void Fail(const std::string& FileName, size_t Line, const std::string& What) {
     throw EFileError(FileName + ":" + std::to_string(Line) + ": " + What);
@@ -30,8 +40,11 @@ TScriptEvent ParseLine(const std::string& Line, const std::string& FileName, siz
     std::istringstream in(Line);
     std::string word, action;
     long frame = 0;
-    if (!(in >> word) || word != "frame" || !ReadNumber(in, frame) || frame < 1 || !(in >> action))
-        Fail(FileName, LineNo, "expected \"frame N key|hold|release|move ...\"");
+    if (!(in >> word) || word != "frame" || !ReadNumber(in, frame) || frame < 1 ||
+        frame > MaxScriptFrame || !(in >> action))
+        Fail(FileName, LineNo,
+             "expected \"frame N key|hold|release|move ...\" with N from 1 to " +
+                 std::to_string(MaxScriptFrame));
     TScriptEvent e;
     e.Frame = uint32_t(frame);
     long a = 0, b = 0;
@@ -49,8 +62,11 @@ TScriptEvent ParseLine(const std::string& Line, const std::string& FileName, siz
             e.Shift = ssShift;
         }
     } else if (action == "move") {
-        if (!ReadNumber(in, a) || !ReadNumber(in, b))
-            Fail(FileName, LineNo, "expected the pointer's X and Y");
+        if (!ReadNumber(in, a) || !ReadNumber(in, b) || std::labs(a) > MaxPointerCoordinate ||
+            std::labs(b) > MaxPointerCoordinate)
+            Fail(FileName, LineNo,
+                 "expected the pointer's X and Y, each within " +
+                     std::to_string(MaxPointerCoordinate) + " of 0");
         e.Action = TScriptAction::Move;
         e.X = int(a);
         e.Y = int(b);
@@ -78,10 +94,8 @@ std::vector<TScriptEvent> ParseScript(const std::string& Text, const std::string
 }
 
 std::vector<TScriptEvent> LoadScript(const std::string& FileName) {
-    std::string text;
-    for (const std::string& line : LoadStringList(FileName))
-        text += line + "\n";
-    return ParseScript(text, FileName);
+    const std::vector<uint8_t> bytes = ReadFileBytes(FileName, MaxScriptBytes);
+    return ParseScript(std::string(bytes.begin(), bytes.end()), FileName);
 }
 
 void TScriptPlayer::BeforeFrame(uint32_t Frame, TForm& Form) {

@@ -29,8 +29,10 @@ struct TScriptEvent {
 };
 
 // Events in frame order. EFileError naming the file and the 1-based line of anything
-// that is not one of the lines above.
+// that is not one of the lines above (a frame beyond the 32-bit frame counter, a pointer
+// beyond a million pixels or so among them).
 std::vector<TScriptEvent> ParseScript(const std::string& Text, const std::string& FileName);
+// The same from a file, which is refused unread when it is larger than 1 MiB.
 std::vector<TScriptEvent> LoadScript(const std::string& FileName);
 
 class TScriptPlayer {

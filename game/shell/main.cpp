@@ -35,13 +35,13 @@ std::string ProgramName(const char* Argv0) {
 }
 
 // The development aids around each frame (TFrameAids): the frame count, the scripted
-// input, the captures, the fake clock's step and the frame limit. Script and FakeNow
-// outlive the loop.
+// input, the captures (each taken is removed from PendingCaptures), the fake clock's
+// step and the frame limit. Script, FakeNow and PendingCaptures outlive the loop.
 void SetFrameAids(TMainForm& Form, const TOptions& Options, TScriptPlayer* Script,
-                  uint32_t& FakeNow) {
+                  uint32_t& FakeNow, std::multimap<long, std::string>& PendingCaptures) {
     TFrameAids& aids = Form.Aids;
     aids.Script = Script;
-    if (!Options.Captures.empty()) aids.Captures = &Options.Captures;
+    if (!PendingCaptures.empty()) aids.Captures = &PendingCaptures;
     if (Options.ClockStep > 0) {
         aids.FakeNow = &FakeNow;
         aids.ClockStep = Options.ClockStep;
@@ -73,9 +73,11 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
         if (seeds) SetRandomizeSource(seeds);
     }
 
+    // SDL starts before any worker thread: it may fork a helper (D-Bus's autolaunch), and
+    // a child forked while other threads hold locks can wait on them for ever.
+    TApplication application;
     // Models and textures are read while the window and the GL driver start.
     auto readAhead = std::make_unique<TAssetReadAhead>(GamePaths().DataDir);
-    TApplication application;
     if (Options.ClockStep > 0)
         application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
     TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
@@ -85,12 +87,21 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
     const bool timedemo = Options.Demo && Options.DemoMode == TDemoMode::Timedemo;
     if (Options.Sound && !timedemo) mainForm.StartSound();
     if (demo) demo->Attach(mainForm, application);
-    SetFrameAids(mainForm, Options, script.get(), fakeNow);
+    std::multimap<long, std::string> pendingCaptures = Options.Captures;
+    SetFrameAids(mainForm, Options, script.get(), fakeNow, pendingCaptures);
 
     application.Run();
     if (!Options.DumpScores.empty())
         WriteFileAtomic(Options.DumpScores, HighScoresToBytes(mainForm.Game.HighScores));
-    const int status = demo ? demo->Finish(mainForm) : 0;
+    int status = demo ? demo->Finish(mainForm) : 0;
+    // A capture asked for and never taken is a failure, not a quiet success.
+    for (const auto& [frame, file] : pendingCaptures) {
+        std::fprintf(stderr,
+                     "kelvaro: --capture-at %ld:%s: no capture was taken (the run ended after "
+                     "%u frames)\n",
+                     frame, file.c_str(), mainForm.Aids.Frames);
+        status = 1;
+    }
     // The real clock again before the form and the application go.
     SetTickCountSource(nullptr);
     return status;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/CheckedFile.h"
 #include "platform/core/Errors.h"
 
 namespace {
@@ -74,6 +75,16 @@ public:
 private:
     int FFd;
 };
+
+// Opens the regular file at path for reading (TCheckedFile: what is no regular file is
+// refused before it is opened, so no FIFO waits for a writer and no device is opened);
+// Size receives its size. EFileError naming the file and why otherwise.
+int OpenRegularFile(const std::string& path, uint64_t& Size) {
+    TCheckedFile file(path, UINT64_MAX);
+    if (!file.IsOpen()) throw EFileError("Cannot read file \"" + path + "\": " + file.Fault());
+    Size = file.Size();
+    return file.Release();
+}
 
 // Writes every byte; false with errno set on failure.
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -256,17 +267,22 @@ std::string ExeFileName() {
     return buffer;
 }
 
-std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more) {
-    TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) RaiseFileError("Cannot open file", path);
-    struct stat info;
-    if (fstat(fd.Get(), &info) != 0) RaiseFileError("Cannot read file", path);
-    if (!S_ISREG(info.st_mode)) {
-        errno = EISDIR;
-        RaiseFileError("Cannot read file", path);
-    }
+namespace {
+
+[[noreturn]] void RaiseTooLarge(const std::string& path, uint64_t maxBytes) {
+    throw EFileError("Cannot read file \"" + path + "\": larger than " + std::to_string(maxBytes) +
+                     " bytes");
+}
+
+// ReadFileHead; with WholeOrNothing, a file whose size is above maxBytes is refused
+// before a byte of it is read.
+std::vector<uint8_t> ReadHead(const std::string& path, uint64_t maxBytes, bool* more,
+                              bool WholeOrNothing) {
+    uint64_t size = 0;
+    TFileDescriptor fd(OpenRegularFile(path, size));
+    if (WholeOrNothing && size > maxBytes) RaiseTooLarge(path, maxBytes);
     std::vector<uint8_t> bytes;
-    bytes.reserve(size_t(std::min({uint64_t(info.st_size), maxBytes, MaxReserveBytes})));
+    bytes.reserve(size_t(std::min({size, maxBytes, MaxReserveBytes})));
     uint8_t chunk[65536];
     // One byte past the limit tells whether the file goes on.
     const uint64_t wanted = maxBytes == UINT64_MAX ? maxBytes : maxBytes + 1;
@@ -286,13 +302,42 @@ std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bo
     return bytes;
 }
 
+} // namespace
+
+std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more) {
+    return ReadHead(path, maxBytes, more, false);
+}
+
 std::vector<uint8_t> ReadFileBytes(const std::string& path, uint64_t maxBytes) {
     bool more = false;
-    std::vector<uint8_t> bytes = ReadFileHead(path, maxBytes, &more);
-    if (more)
-        throw EFileError("Cannot read file \"" + path + "\": larger than " +
-                         std::to_string(maxBytes) + " bytes");
+    // A file that grows while it is read is caught by the reading itself.
+    std::vector<uint8_t> bytes = ReadHead(path, maxBytes, &more, true);
+    if (more) RaiseTooLarge(path, maxBytes);
     return bytes;
+}
+
+std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, uint64_t& size) {
+    TFileDescriptor fd(OpenRegularFile(path, size));
+    const uint64_t start = size - std::min(size, maxBytes);
+    std::vector<uint8_t> bytes(size_t(size - start));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            pread(fd.Get(), bytes.data() + done, bytes.size() - done, off_t(start + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseFileError("Cannot read file", path);
+        }
+        if (n == 0) break; // the file shrank meanwhile
+        done += size_t(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+bool EntryExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
 }
 
 std::string FollowLinks(const std::string& path) {

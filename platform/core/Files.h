@@ -26,11 +26,19 @@ std::string LowerCase(const std::string& s);          // ASCII letters only, lik
 std::string ExeFileName();
 
 // Whole file contents; EFileError naming the file when it cannot be read, or when it
-// holds more than maxBytes (a damaged or hostile file is never read to its end).
+// holds more than maxBytes (such a file is refused by its size, unread).
 std::vector<uint8_t> ReadFileBytes(const std::string& path, uint64_t maxBytes = UINT64_MAX);
 // The first maxBytes bytes at most; *more (when given) tells whether the file goes on.
 // A sparse file of a terabyte costs no more than its head. EFileError naming the file.
+// Every reader takes regular files only: anything else (a folder, a FIFO, a device) is
+// an EFileError that says what it is, and is never opened for reading, so nothing waits
+// for a FIFO's writer.
 std::vector<uint8_t> ReadFileHead(const std::string& path, uint64_t maxBytes, bool* more);
+// The size of the regular file at path, and its last maxBytes bytes at most (all of it
+// when shorter). EFileError naming the file.
+std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, uint64_t& size);
+// Anything at all at path, of any kind (a file, a folder, a FIFO, ...), following links.
+bool EntryExists(const std::string& path);
 
 // Replaces `path` so that readers see the old or the new file, never a torn one: the
 // bytes go to an unnamed temporary file (O_TMPFILE) beside the file, which is given a

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
+#include "platform/core/Files.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/PlatformPrivate.h"
 
@@ -205,9 +205,13 @@ void ReadFirstController(int range, int deadZone, TDXInputStates& states, TPadEx
 }
 
 int LoadGameControllerMappings(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
-    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    if (!EntryExists(path)) return 0; // none: SDL's own mappings
+    // Checked and read here, within the bound, and handed to SDL from memory: SDL would
+    // read any file whole, and looks each line up among those before it.
+    const std::vector<uint8_t> bytes = ReadFileBytes(path, MaxControllerMappingsBytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return -1;
+    const int added = SDL_GameControllerAddMappingsFromRW(rw, 1);
     // Devices plugged in before were opened by the mappings known then: a pad the file
     // makes known is opened again as a game pad.
     if (added > 0 && !Devices.empty()) {

@@ -51,5 +51,10 @@ private:
 
 // Adds game-controller mappings (SDL's gamecontrollerdb.txt format) from a file, so pads
 // SDL does not know map their sticks and buttons right. A missing file adds nothing.
-// Returns the number of mappings added, or -1 when the file cannot be read.
+// Returns the number of mappings added, or -1 when SDL takes none of it. EFileError
+// naming the file when it is no regular file, cannot be read, or holds more than
+// MaxControllerMappingsBytes: SDL's community database is well under that, and SDL's
+// reading grows with the square of the lines (a megabyte of distinct lines takes it
+// seconds).
+constexpr uint64_t MaxControllerMappingsBytes = uint64_t(1) << 20;
 int LoadGameControllerMappings(const std::string& path);

@@ -1,7 +1,7 @@
 // AbnormalEndTest.cpp -- what the player entered survives an end that is no normal exit:
 // a name entered in the high-score table is on disk before the program is killed, a
 // changed setting before the terminal hangs up (which then closes the game as a normal
-// exit does) or the display goes away.
+// exit does) or the display goes away, and so is a name half typed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +37,68 @@ frame 760 key 84
 frame 761 key 73
 frame 762 key 13
 )";
+
+// A game that enters the table, and the typed-over name rubbed out; what the name
+// becomes is each case's.
+std::string NameScript(const std::string& Typing) {
+    const std::string script = EntryScript;
+    return script.substr(0, script.find("frame 757")) + Typing;
+}
+
+struct TTypingCase {
+    const char* Name;
+    const char* Typing; // script lines from frame 757 on
+    const char* Ending; // shell command that ends the run at the right moment
+    const char* Saved;  // the name the new entry has on disk afterwards
+    bool ClosesNormally;
+};
+void PrintTo(const TTypingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class AbnormalEndTyping : public ::testing::TestWithParam<TTypingCase> {};
+
+// The entry ends with the name as typed so far, and is saved: a lost display gives no
+// chance to save, so each key's name is on disk at once; a hang-up closes the game as
+// an exit does, and a name rubbed out to nothing is saved as the default one.
+TEST_P(AbnormalEndTyping, AHalfTypedNameIsKept) {
+    const TProgramCopy program;
+    program.Folder().WriteFile("script.txt", NameScript(GetParam().Typing));
+    program.Folder().WriteFile("score.dat", TableWithLastRowZero());
+    const int status = program.RunWhile(
+        "--windowed --script script.txt --clock-step 50 --seed 2 --messages-to-stderr",
+        GetParam().Ending, 120);
+    EXPECT_NE(status, 128 + 9) << "not ended";
+    if (GetParam().ClosesNormally) {
+        EXPECT_EQ(status, 0);
+    }
+    const std::string scores = program.Folder().ReadFile("score.dat");
+    ASSERT_EQ(scores.size(), 240u);
+    int entries = 0;
+    for (int row = 0; row < 10; ++row)
+        if (NameAt(scores, row) != "Bot") {
+            EXPECT_EQ(NameAt(scores, row), GetParam().Saved);
+            EXPECT_GT(ScoreAt(scores, row), 0u);
+            ++entries;
+        }
+    EXPECT_EQ(entries, 1);
+}
+
+// The helper polls the file: each state it waits for lasts hundreds of frames.
+const TTypingCase TypingCases[] = {
+    {"DisplayLostWhileTyping", "frame 757 key 88 shift\nframe 758 key 89\n",
+     "until grep -q Xy score.dat; do sleep 0.05; done; kill $server", "Xy", false},
+    {"HangupWithTheNameRubbedOut",
+     "frame 757 key 81 shift\nframe 758 key 90\nframe 1500 key 8\nframe 1501 key 8\n",
+     // "Qz" stays behind the length byte after the first Backspace, and goes when the
+     // empty name is saved as the default one.
+     "until grep -q Qz score.dat; do sleep 0.05; done; "
+     "while grep -q Qz score.dat; do sleep 0.05; done; kill -HUP $game",
+     "Pelaaja", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Endings, AbnormalEndTyping, ::testing::ValuesIn(TypingCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(AbnormalEnd, AnEnteredNameIsSavedBeforeTheProgramIsKilled) {
     const TProgramCopy program;

@@ -3,14 +3,19 @@
 // measurements, replays leave "peli.ini" and "score.dat" alone, and a damaged demo is
 // an error naming the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ProgramCopy.h"
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -195,13 +200,42 @@ TEST(Demo, DamagedDemosAreErrorsNamingTheFile) {
     };
     for (const auto& c : cases)
         folder.WriteFile(c.File, c.Bytes);
-    for (const char* file : {"cut.kdm", "flipped.kdm", "empty.kdm", "text.kdm", "missing.kdm"}) {
-        const std::string options = std::string("--timedemo ") + file + " >out.txt 2>err.txt";
-        EXPECT_EQ(program.Run(options), 1) << file;
-        EXPECT_NE(folder.ReadFile("err.txt").find(file), std::string::npos)
-            << file << ": " << folder.ReadFile("err.txt");
-        EXPECT_EQ(folder.ReadFile("out.txt"), "") << file;
+    // Read no further than its header, a frame time no timer gives, what is no file.
+    ASSERT_EQ(truncate(folder.WriteFile("huge.kdm", "").c_str(), off_t(2) << 30), 0);
+    const std::vector<uint8_t> lag = ReadFileBytes(
+        std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/lag_float_max.kdm");
+    folder.WriteFile("lag.kdm", std::string(lag.begin(), lag.end()));
+    ASSERT_EQ(mkfifo(folder.File("fifo.kdm").c_str(), 0600), 0);
+    // A private /dev/zero: only root may make one.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(mknod(folder.File("zero.kdm").c_str(), S_IFCHR | 0600, makedev(1, 5)), 0);
     }
+    const struct {
+        const char* Mode;
+        const char* File;
+        const char* Says; // besides the file's name
+    } files[] = {
+        {"--timedemo", "cut.kdm", "truncated"},
+        {"--timedemo", "flipped.kdm", ""},
+        {"--timedemo", "empty.kdm", "not a Kelvaro demo"},
+        {"--timedemo", "text.kdm", "not a Kelvaro demo"},
+        {"--timedemo", "missing.kdm", "No such file"},
+        {"--play", "huge.kdm", "not a Kelvaro demo"},
+        {"--play", "lag.kdm", "bad frame time (Lag 3.40282e+38 ms"},
+        {"--timedemo", "fifo.kdm", "a FIFO (named pipe), not a regular file"},
+        {"--timedemo", "zero.kdm", "a character device, not a regular file"},
+    };
+    for (const auto& f : files) {
+        if (!root && std::string(f.File) == "zero.kdm") continue;
+        const std::string options = f.Mode + (" " + std::string(f.File)) + " >out.txt 2>err.txt";
+        EXPECT_EQ(program.Run(options), 1) << f.File;
+        const std::string err = folder.ReadFile("err.txt");
+        EXPECT_NE(err.find(f.File), std::string::npos) << f.File << ": " << err;
+        EXPECT_NE(err.find(f.Says), std::string::npos) << f.File << ": " << err;
+        EXPECT_EQ(folder.ReadFile("out.txt"), "") << f.File;
+    }
+    if (!root) GTEST_SKIP() << "the character device case needs root (mknod)";
 }
 
 TEST(Demo, CommandLinesThatMixAReplayWithOtherInputAreRefused) {

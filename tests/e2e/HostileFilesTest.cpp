@@ -3,7 +3,8 @@
 // Each is read no further than the game can use, and the game starts, plays its intro
 // and ends normally, naming what it cut or set aside. A FIFO in a sound's place and a
 // catalogue whose offsets point far past its end are named, and nothing waits or
-// crashes on them.
+// crashes on them. Models, the pad database and scripts are refused by their size,
+// unread.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,35 @@ TEST(HostileFiles, AFifoSoundAndADamagedCatalogueAreNamedAndTheGameRunsOn) {
         std::string::npos)
         << err;
     EXPECT_NE(program.Folder().ReadFile("peli.ini").find("[Settings]"), std::string::npos);
+}
+
+// Files read whole by nature are refused by their size before a byte is read, the
+// message naming the file and the limit: a terabyte level-of-detail model (nothing can
+// be played without it: the program ends as the menu's last entry ends it), a pad
+// database of 4 GB (the pads keep the layouts SDL knows), a script of 2 GB.
+TEST(HostileFiles, HugeModelsPadDatabasesAndScriptsAreRefusedUnread) {
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    ASSERT_EQ(truncate(folder.WriteFile("objects/Fly1.lod1.w3d", "").c_str(), off_t(1) << 40), 0);
+    ASSERT_EQ(truncate(folder.WriteFile("gamecontrollerdb.txt", "").c_str(), off_t(4) << 30), 0);
+    ASSERT_EQ(program.Run("--windowed --frames 40 --clock-step 50 --messages-to-stderr "
+                          "2>messages.txt",
+                          60),
+              0);
+    const std::string messages = folder.ReadFile("messages.txt");
+    EXPECT_NE(messages.find("Cannot read file \"" + folder.File("gamecontrollerdb.txt") +
+                            "\": larger than 1048576 bytes"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("Cannot read file \"" + folder.File("objects/Fly1.lod1.w3d") +
+                            "\": larger than 67108864 bytes"),
+              std::string::npos)
+        << messages;
+
+    ASSERT_EQ(truncate(folder.WriteFile("script.txt", "").c_str(), off_t(2) << 30), 0);
+    EXPECT_EQ(program.Run("--windowed --script script.txt 2>err.txt"), 1);
+    EXPECT_EQ(folder.ReadFile("err.txt"),
+              "kelvaro: Cannot read file \"script.txt\": larger than 1048576 bytes\n");
 }
 
 } // namespace

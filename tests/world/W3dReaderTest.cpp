@@ -1,6 +1,8 @@
 // W3dReaderTest.cpp -- reading w3d files: both layouts, the header and section rules,
 // and the errors a malformed file gives.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -287,6 +289,34 @@ TEST(W3dReader, MissingFileChangesNothing) {
     Loaded.ReadFromFile(DataFolder + "plate_v1.w3d");
     Loaded.LoadFromFile(DataFolder + "no-such-file.w3d");
     EXPECT_EQ(Loaded.FObjectCount, 1);
+}
+
+// What stands where a model should be but is none is refused by name, never read: a
+// FIFO would make the loading wait for ever, a terabyte take the memory.
+TEST(W3dReader, WhatIsNoModelFileIsRefusedUnread) {
+    TTempDir Dir;
+    Dir.MakeFolder("folder.w3d");
+    ASSERT_EQ(mkfifo(Dir.File("fifo.w3d").c_str(), 0600), 0);
+    const std::string Huge = Dir.WriteFile("Fly1.lod1.w3d", "Version:1\n0\n0\n");
+    ASSERT_EQ(truncate(Huge.c_str(), off_t(1) << 40), 0);
+    const struct {
+        const char* Name;
+        const char* Why;
+    } Cases[] = {{"folder.w3d", "a folder, not a regular file"},
+                 {"fifo.w3d", "a FIFO (named pipe), not a regular file"},
+                 {"Fly1.lod1.w3d", "larger than 67108864 bytes"}};
+    for (const auto& Case : Cases) {
+        TWorld3D World;
+        World.ReadFromFile(DataFolder + "plate_v1.w3d");
+        try {
+            World.LoadFromFile(Dir.File(Case.Name));
+            ADD_FAILURE() << Case.Name << " read";
+        } catch (const EFileError& E) {
+            EXPECT_EQ(std::string(E.what()),
+                      "Cannot read file \"" + Dir.File(Case.Name) + "\": " + Case.Why);
+        }
+        ExpectEmpty(World);
+    }
 }
 
 TEST(W3dReader, LoadFromFileDropsAMissingTextureButReadFromFileKeepsIt) {

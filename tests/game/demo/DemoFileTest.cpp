@@ -3,6 +3,9 @@
 // that names the file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "game/rules/HighScores.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -102,6 +106,12 @@ void PutU32(std::vector<uint8_t>& Bytes, size_t At, uint32_t V) {
         Bytes[At + size_t(i)] = uint8_t(V >> (8 * i));
 }
 
+void PutF32(std::vector<uint8_t>& Bytes, size_t At, float V) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &V, 4);
+    PutU32(Bytes, At, bits);
+}
+
 // Where the header's fields lie: magic 8, version 4, flags 1, resolution 4, intro
 // scroll 4, table 240, line count 4.
 constexpr size_t VersionAt = 8;
@@ -114,6 +124,7 @@ constexpr size_t FirstRecordAt = LineCountAt + 4 + 11 + 4 + 10;
 // type 1, tick 4, Lag 4, random states 4 + 4, EndTime 4, then the held states, the
 // look 4 + 4 and the pad buttons.
 constexpr size_t FirstFrameAt = FirstRecordAt + 5 + 11;
+constexpr size_t LagInFrame = 5;
 constexpr size_t StatesInFrame = 21;
 constexpr size_t PadInFrame = 37;
 
@@ -223,6 +234,20 @@ const THeaderFault HeaderFaults[] = {
      "bad frame record at byte 306 (frame 1)"},
     {"TrailingBytes", [](std::vector<uint8_t>& B) { B.push_back(0); },
      "1 byte after the end record"},
+    // Frame times the timer never gives: a paced replay would wait on them.
+    {"LagBeyondTheTimer",
+     [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, 3.4e38f); },
+     "bad frame time (Lag 3.4e+38 ms, where the timer gives whole milliseconds from 0 to "
+     "4294967295) at byte 306 (frame 1)"},
+    {"NegativeLag", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, -16); },
+     "bad frame time (Lag -16 ms, where the timer gives whole milliseconds from 0 to "
+     "4294967295) at byte 306 (frame 1)"},
+    {"FractionalLag", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, 16.5f); },
+     "bad frame time (Lag 16.5 ms, where the timer gives whole milliseconds from 0 to "
+     "4294967295) at byte 306 (frame 1)"},
+    {"LagNotANumber", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, NAN); },
+     "bad frame time (Lag nan ms, where the timer gives whole milliseconds from 0 to "
+     "4294967295) at byte 306 (frame 1)"},
 };
 
 class DemoFileHeaderFault : public ::testing::TestWithParam<THeaderFault> {};
@@ -236,6 +261,70 @@ TEST_P(DemoFileHeaderFault, IsNamed) {
 INSTANTIATE_TEST_SUITE_P(Faults, DemoFileHeaderFault, ::testing::ValuesIn(HeaderFaults),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(DemoFile, TheLongestFrameTheTimerGivesReads) {
+    TDemo demo = SampleDemo();
+    demo.Records[2].Frame.Lag = float(UINT32_MAX); // the counter's whole range
+    const TDemo read = DemoFromBytes(DemoToBytes(demo), FileName);
+    EXPECT_EQ(read.Records[2].Frame.Lag, 4294967296.0f);
+}
+
+// A file is read whole only when its size fits a recording of its frame count: what is
+// not a demo is refused after its header, what is far too large before it is read.
+struct TOversizeCase {
+    const char* Name;
+    void (*Make)(const std::string& Path);
+    const char* Message; // after "file: "
+};
+
+const TOversizeCase OversizeCases[] = {
+    {"OtherKindOfFile",
+     [](const std::string& Path) {
+         ASSERT_EQ(truncate(Path.c_str(), off_t(2) << 30), 0); // 2 GiB of nothing
+     },
+     "not a Kelvaro demo"},
+    {"FarTooLargeAfterAGoodHeader",
+     [](const std::string& Path) {
+         std::vector<uint8_t> bytes = SampleBytes();
+         bytes.resize(FirstRecordAt);
+         WriteFileAtomic(Path, bytes);
+         ASSERT_EQ(truncate(Path.c_str(), off_t(300) << 20), 0);
+     },
+     "314572800 bytes, more than a demo can hold (268435456)"},
+    {"LargerThanItsFramesCanBe",
+     [](const std::string& Path) {
+         std::vector<uint8_t> bytes = SampleBytes();
+         const size_t endRecord = bytes.size() - (1 + 4 + 4 + 240 + 4);
+         bytes.insert(bytes.begin() + std::ptrdiff_t(endRecord), size_t(4) << 20, uint8_t(0));
+         WriteFileAtomic(Path, bytes);
+     },
+     // 1 MiB for the start, 64 KiB a frame for 3 frames, the end record.
+     "4195082 bytes, more than the frames its end record counts can hold (1245437)"},
+};
+
+class DemoFileOversize : public ::testing::TestWithParam<TOversizeCase> {};
+
+TEST_P(DemoFileOversize, IsRefusedBeforeItIsRead) {
+    TTempDir dir;
+    const std::string path = dir.WriteFile("game.kdm", "");
+    GetParam().Make(path);
+    try {
+        LoadDemo(path);
+        FAIL() << "read";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.what(), path + ": " + GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DemoFileOversize, ::testing::ValuesIn(OversizeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DemoFile, ARecordingLoadsFromItsFile) {
+    TTempDir dir;
+    const std::string path = dir.File("game.kdm");
+    SaveDemo(path, SampleDemo());
+    EXPECT_EQ(DemoToBytes(LoadDemo(path)), SampleBytes());
+}
+
 TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
     // A short game recorded by the program: the fuzz target starts from it.
     const std::string path =
@@ -247,8 +336,8 @@ TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
 }
 
 TEST(DemoFile, EveryFuzzSeedReadsBackOrFailsCleanly) {
-    // The seeds include a frame whose Lag is the float maximum: the paced replay's wait
-    // for it must stay within the clock's range.
+    // The seeds include a frame whose Lag is the float maximum: refused, as a frame time
+    // the timer never gives.
     const std::string folder = std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/";
     int files = 0;
     for (const TDirEntry& entry : ListDirectory(folder, "*.kdm")) {

@@ -189,8 +189,16 @@ TEST(HighScoreFile, ShortFileGivesDefaultsAndIsKeptAside) {
     EXPECT_EQ(game.HighScores[0].Score, 4000u);
     EXPECT_EQ(dir.ReadFile("score.dat.bad"), shortImage);
     EXPECT_FALSE(FileExists(dir.File("score.dat")));
+    // The player is told, both files named.
+    EXPECT_EQ(messages.Texts,
+              std::vector<std::string>{
+                  dir.File("score.dat") +
+                  " holds 100 bytes, not the 240 of a high-score table.\nIt was "
+                  "kept as \"" +
+                  dir.File("score.dat.bad") + "\"; the high scores start from the default table."});
 
     // The save at exit writes a fresh table and leaves the old bytes alone.
+    messages.Texts.clear();
     WriteGameFiles(game);
     EXPECT_EQ(dir.ReadFile("score.dat").size(), 240u);
     EXPECT_EQ(dir.ReadFile("score.dat.bad"), shortImage);
@@ -202,6 +210,10 @@ TEST(HighScoreFile, ShortFileGivesDefaultsAndIsKeptAside) {
     ReadGameFiles(next, dir.Path());
     EXPECT_EQ(dir.ReadFile("score.dat.bad"), shortImage);
     EXPECT_EQ(dir.ReadFile("score.dat.bad.1"), "second");
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_NE(messages.Texts[0].find("holds 6 bytes"), std::string::npos) << messages.Texts[0];
+    EXPECT_NE(messages.Texts[0].find(dir.File("score.dat.bad.1")), std::string::npos)
+        << messages.Texts[0];
 }
 
 } // namespace

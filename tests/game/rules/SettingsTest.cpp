@@ -225,18 +225,33 @@ TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
     EXPECT_TRUE(Messages.Texts.empty());
 }
 
-TEST_F(GameFiles, ANewEntryIsSavedWhenItsNameEntryEnds) {
+// A new entry is on disk at once, and its name as it is typed, so that no end of the
+// program (a hang-up, a lost display, a kill) loses it; a name rubbed out to nothing is
+// saved as the default one.
+TEST_F(GameFiles, ANewEntryIsSavedAsItsNameIsTyped) {
     ReadGameFiles(Game, Dir.Path());
     Game.GameScreen = gsStats;
     EnterScore(Game, 5000);
+    const auto key = [this](uint16_t Key, TShiftState Shift = 0) {
+        FormKeyDown(Game, Key, Shift);
+        SaveChangedFiles(Game);
+        return Dir.ReadFile("score.dat").substr(0, 17);
+    };
     SaveChangedFiles(Game);
-    EXPECT_FALSE(FileExists(Dir.File("score.dat"))); // the name is still being typed
-    uint16_t enter = VK_RETURN;
-    FormKeyDown(Game, enter, 0);
-    SaveChangedFiles(Game);
-    const std::string saved = Dir.ReadFile("score.dat");
-    ASSERT_EQ(saved.size(), 240u);
-    EXPECT_EQ(saved.substr(0, 8), std::string("\x07Pelaaja"));
+    EXPECT_EQ(Dir.ReadFile("score.dat").substr(0, 8), std::string("\x07Pelaaja"));
+    EXPECT_EQ(key(VK_BACK).substr(0, 7), std::string("\x06Pelaaj"));
+    for (int i = 0; i < 6; ++i)
+        key(VK_BACK);
+    EXPECT_EQ(NameOf(Game.HighScores[0]), "");
+    EXPECT_EQ(Dir.ReadFile("score.dat").substr(0, 8), std::string("\x07Pelaaja"));
+    EXPECT_EQ(key('T', ssShift).substr(0, 2), std::string("\x01T"));
+    key(VK_BACK);
+    // The end of the run saves the same.
+    WriteGameFiles(Game);
+    EXPECT_EQ(Dir.ReadFile("score.dat").substr(0, 8), std::string("\x07Pelaaja"));
+    // Enter ends the entry with the name the player left: none at all.
+    EXPECT_EQ(key(VK_RETURN)[0], '\0');
+    EXPECT_EQ(Game.EditIndex, -1);
 }
 
 TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {

@@ -70,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"BadSeed", {"--seed", "7x"}, "--seed: '7x' is not a whole number above 0"},
         TErrorCase{"BadCapture",
                    {"--capture-at", "12"},
-                   "--capture-at: '12' is not N:FILE.png with N above 0"},
+                   "--capture-at: '12' is not N:FILE.png with N from 1 to 4294967295"},
+        // A frame the 32-bit frame counter never reaches, or beyond a long.
+        TErrorCase{"CaptureNeverReached",
+                   {"--capture-at", "4294967296:x.png"},
+                   "--capture-at: '4294967296:x.png' is not N:FILE.png with N from 1 to "
+                   "4294967295"},
+        TErrorCase{"CountBeyondALong",
+                   {"--frames", "99999999999999999999"},
+                   "--frames: '99999999999999999999' is not a whole number above 0"},
+        // An empty file name is no file.
+        TErrorCase{
+            "EmptyDumpScores", {"--dump-scores", ""}, "--dump-scores: the file name is empty"},
+        TErrorCase{"EmptyScript", {"--script", ""}, "--script: the file name is empty"},
+        TErrorCase{"EmptyRecord", {"--record", ""}, "--record: the file name is empty"},
+        TErrorCase{"EmptyTimedemo", {"--timedemo", ""}, "--timedemo: the file name is empty"},
         TErrorCase{"TwoDemos",
                    {"--record", "a", "--play", "b"},
                    "--play: one of --record, --play and --timedemo a run"},

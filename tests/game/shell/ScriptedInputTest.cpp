@@ -1,8 +1,12 @@
 // ScriptedInputTest.cpp -- reading input scripts for end-to-end runs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "fuzz/ScriptFuzz.h"
 #include "game/shell/ScriptedInput.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -29,9 +33,13 @@ TEST(ScriptedInput, ReadsEventsInFrameOrder) {
 }
 
 TEST(ScriptedInput, ErrorsNameTheFileAndLine) {
-    const char* bad[] = {"frame x key 1",  "frame 0 key 1",    "frame 3 press 1",
-                         "frame 3 key",    "frame 3 key 300",  "frame 3 key 1 ctrl",
-                         "frame 3 move 1", "frame 3 hold 1 2", "key 1"};
+    const char* bad[] = {"frame x key 1", "frame 0 key 1", "frame 3 press 1", "frame 3 key",
+                         "frame 3 key 300", "frame 3 key 1 ctrl", "frame 3 move 1",
+                         "frame 3 hold 1 2", "key 1",
+                         // Beyond the 32-bit frame counter (not frame 1 again), and a
+                         // pointer no screen has.
+                         "frame 4294967297 key 1", "frame 99999999999999999999 key 1",
+                         "frame 3 move 2000000 5", "frame 3 move 5 -2000000"};
     for (const char* line : bad) {
         try {
             ParseScript(std::string("frame 1 key 13\n") + line + "\n", "run.txt");
@@ -40,6 +48,39 @@ TEST(ScriptedInput, ErrorsNameTheFileAndLine) {
             EXPECT_EQ(std::string(e.what()).rfind("run.txt:2: ", 0), 0u) << e.what();
         }
     }
+}
+
+TEST(ScriptedInput, TheLastFrameOfTheCounterIsAFrame) {
+    const auto events = ParseScript("frame 4294967295 move -1048576 1048576\n", "run.txt");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Frame, 4294967295u);
+    EXPECT_EQ(events[0].X, -1048576);
+}
+
+TEST(ScriptedInput, AFileLargerThanAScriptIsNotRead) {
+    TTempDir dir;
+    const std::string path = dir.WriteFile("script.txt", "frame 1 key 13\n");
+    EXPECT_EQ(LoadScript(path).size(), 1u);
+    ASSERT_EQ(truncate(path.c_str(), off_t(2) << 30), 0);
+    try {
+        LoadScript(path);
+        FAIL() << "read";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot read file \"" + path + "\": larger than 1048576 bytes");
+    }
+}
+
+TEST(ScriptedInput, EveryFuzzSeedReadsOrFailsCleanly) {
+    const std::string folder = std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_script/";
+    int files = 0;
+    for (const TDirEntry& entry : ListDirectory(folder, "*.txt")) {
+        SCOPED_TRACE(entry.Name);
+        const std::vector<uint8_t> bytes = ReadFileBytes(folder + entry.Name);
+        FuzzScriptInput(bytes.data(), bytes.size());
+        ++files;
+    }
+    EXPECT_GE(files, 4);
 }
 
 } // namespace

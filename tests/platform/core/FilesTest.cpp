@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,57 @@ TEST(ReadFileBytes, ReadsEveryByteAndNamesAMissingFile) {
             << e.what();
     }
     EXPECT_THROW(ReadFileBytes(dir.Path()), EFileError);
+}
+
+// Anything but a regular file is refused by name and kind, before it is opened: a FIFO
+// without a writer must not make the reader wait, a device must not be read.
+TEST(ReadFileBytes, RefusesWhatIsNoRegularFileSayingWhatItIs) {
+    TTempDir dir;
+    dir.MakeFolder("folder");
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const bool root = geteuid() == 0;
+    // A private /dev/zero; only root may make device nodes.
+    if (root) {
+        ASSERT_EQ(mknod(dir.File("zero").c_str(), S_IFCHR | 0600, makedev(1, 5)), 0);
+    }
+    const struct {
+        const char* Name;
+        const char* Kind;
+    } cases[] = {
+        {"folder", "a folder"}, {"fifo", "a FIFO (named pipe)"}, {"zero", "a character device"}};
+    for (const auto& c : cases) {
+        if (!root && std::string(c.Name) == "zero") continue;
+        const std::string path = dir.File(c.Name);
+        EXPECT_TRUE(EntryExists(path));
+        const std::string expected =
+            "Cannot read file \"" + path + "\": " + c.Kind + ", not a regular file";
+        for (int reader = 0; reader < 3; ++reader) {
+            try {
+                uint64_t size = 0;
+                bool more = false;
+                if (reader == 0) ReadFileBytes(path);
+                if (reader == 1) ReadFileHead(path, 12, &more);
+                if (reader == 2) ReadFileTail(path, 12, size);
+                ADD_FAILURE() << c.Name << " read by reader " << reader;
+            } catch (const EFileError& e) {
+                EXPECT_EQ(e.what(), expected);
+            }
+        }
+    }
+    EXPECT_FALSE(EntryExists(dir.File("missing")));
+    if (!root) GTEST_SKIP() << "the character device case needs root (mknod)";
+}
+
+TEST(ReadFileTail, GivesTheLastBytesAndTheSize) {
+    TTempDir dir;
+    const std::string path = dir.WriteFile("demo", "0123456789");
+    uint64_t size = 0;
+    EXPECT_EQ(ReadFileTail(path, 3, size), (std::vector<uint8_t>{'7', '8', '9'}));
+    EXPECT_EQ(size, 10u);
+    EXPECT_EQ(ReadFileTail(path, 100, size).size(), 10u);
+    ASSERT_EQ(truncate(path.c_str(), off_t(1) << 40), 0);
+    EXPECT_EQ(ReadFileTail(path, 4, size), std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(size, uint64_t(1) << 40);
 }
 
 TEST(WriteFileAtomic, ReplacesTheFileAndLeavesNoTemporary) {

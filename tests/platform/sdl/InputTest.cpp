@@ -1,9 +1,13 @@
 // InputTest.cpp -- pads and joysticks into the input states, on SDL's virtual joysticks:
 // plugged in while running, stick past the dead zone, d-pad, first button fires.
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "PlatformFixture.h"
+#include "platform/core/Errors.h"
 #include "platform/sdl/Input.h"
+#include "support/TempDir.h"
 #include "support/VirtualPad.h"
 
 namespace {
@@ -107,4 +111,27 @@ TEST_F(VirtualPad, TheDeadZoneIsRadialAndTheStickHasEightSectors) {
 
 TEST(GameControllerMappings, AMissingFileAddsNothing) {
     EXPECT_EQ(LoadGameControllerMappings("/nonexistent/gamecontrollerdb.txt"), 0);
+}
+
+// SDL would read any file whole, and a large one of distinct lines takes it minutes:
+// what is too large or no file at all is refused by name before SDL sees it.
+TEST(GameControllerMappings, WhatIsNoMappingsFileIsRefusedByName) {
+    TTempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo.txt").c_str(), 0600), 0);
+    const std::string huge = dir.WriteFile("huge.txt", "# pads\n");
+    ASSERT_EQ(truncate(huge.c_str(), off_t(4) << 30), 0);
+    const struct {
+        const char* Name;
+        const char* Why;
+    } cases[] = {{"fifo.txt", "a FIFO (named pipe), not a regular file"},
+                 {"huge.txt", "larger than 1048576 bytes"}};
+    for (const auto& c : cases) {
+        try {
+            LoadGameControllerMappings(dir.File(c.Name));
+            ADD_FAILURE() << c.Name << " read";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot read file \"" + dir.File(c.Name) + "\": " + c.Why);
+        }
+    }
 }
