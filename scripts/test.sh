@@ -22,7 +22,8 @@ bash scripts/check-layers.sh
 bash scripts/check-format.sh
 
 stage "normal build"
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=ON
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=ON \
+  -DKELVARO_TESTS=ON -DKELVARO_BENCH=ON
 stage "all suites"
 bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
