@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: scripts/test-package.sh [build-dir]
-# Builds it (scripts/package.sh), checks its control data and layout, lints it, installs
+# Builds it (scripts/package.sh) twice, in two build folders with another time zone,
+# locale and umask the second time, and fails unless both are the same bytes, naming the
+# first member that differs. Then checks its control data and layout, lints it, installs
 # it for real with apt-get, checks the installed manual page, desktop entry and metainfo,
 # plays a short scripted game with /usr/games/kelvaro on a private display with a
 # temporary HOME (the saves must land in $HOME/.local/share/kelvaro/), then removes and
@@ -19,10 +21,6 @@ step() { echo "== $*"; }
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-bash scripts/package.sh "$dir"
-debs=("$dir"/kelvaro_*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "expected one package in $dir, found: ${debs[*]}"
-deb="$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")"
 work="$(mktemp -d)"
 installed=""
 cleanup() {
@@ -30,6 +28,72 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The only package in a build folder, as an absolute path.
+package_in() {
+  local found=("$1"/kelvaro_*.deb)
+  [ ${#found[@]} -eq 1 ] && [ -f "${found[0]}" ] || fail "expected one package in $1, found: ${found[*]}"
+  echo "$(cd "$(dirname "${found[0]}")" && pwd)/$(basename "${found[0]}")"
+}
+
+# Prints what first differs between two packages: an ar member's header or bytes, then
+# inside a differing archive the first entry whose listing (name, mode, owner, size,
+# time) or contents differ.
+first_difference() {
+  local a="$1" b="$2" member
+  for side in a b; do mkdir -p "$work/diff/$side"; done
+  cmp -s <(ar tv "$a") <(ar tv "$b") || {
+    echo "the ar members' headers: $(diff <(ar tv "$a") <(ar tv "$b") | grep '^[<>]' | head -2 | tr '\n' ' ')"
+    return
+  }
+  for member in $(ar t "$a"); do
+    (cd "$work/diff/a" && ar x "$a" "$member")
+    (cd "$work/diff/b" && ar x "$b" "$member")
+    cmp -s "$work/diff/a/$member" "$work/diff/b/$member" && continue
+    case "$member" in
+      *.tar*)
+        local la="$work/diff/a/$member.list" lb="$work/diff/b/$member.list"
+        TZ=UTC tar -tvf "$work/diff/a/$member" --full-time --numeric-owner >"$la"
+        TZ=UTC tar -tvf "$work/diff/b/$member" --full-time --numeric-owner >"$lb"
+        if ! cmp -s "$la" "$lb"; then
+          echo "$member, entry: $(diff "$la" "$lb" | grep '^[<>]' | head -2 | tr '\n' ' ')"
+          return
+        fi
+        mkdir -p "$work/diff/a/x" "$work/diff/b/x"
+        tar -xf "$work/diff/a/$member" -C "$work/diff/a/x"
+        tar -xf "$work/diff/b/$member" -C "$work/diff/b/x"
+        echo "$member, the contents of: $(diff -rq "$work/diff/a/x" "$work/diff/b/x" | head -1)"
+        return
+        ;;
+      *) echo "$member"; return ;;
+    esac
+  done
+  echo "the ar archive itself (same members)"
+}
+
+step "build: scripts/package.sh $dir, and again in $dir-again (another time zone, locale, umask)"
+# Two builds under clearly different surroundings; the package may depend on none of them.
+(umask 022 && TZ=UTC LC_ALL=POSIX LANG=POSIX bash scripts/package.sh "$dir")
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=fi \
+  bash scripts/package.sh "$dir-again")
+deb="$(package_in "$dir")"
+again="$(package_in "$dir-again")"
+sha256sum "$deb" "$again"
+if ! cmp -s "$deb" "$again"; then
+  echo "test-package: the two builds differ first in: $(first_difference "$deb" "$again")" >&2
+  # diffoscope explains every difference; installed only when it is needed and missing.
+  if ! command -v diffoscope >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      diffoscope-minimal >/dev/null 2>&1 || true
+  fi
+  if command -v diffoscope >/dev/null; then
+    timeout 300 diffoscope --text "$work/diffoscope.txt" "$deb" "$again" >/dev/null 2>&1 || true
+    head -n 60 "$work/diffoscope.txt" >&2
+  fi
+  fail "the package is not reproducible: $deb and $again differ"
+fi
+echo "reproducible: both builds are $(sha256sum <"$deb" | cut -d' ' -f1)"
+rm -rf "$dir-again"
 
 step "control: dpkg-deb --info"
 dpkg-deb --info "$deb"
