@@ -38,12 +38,16 @@ package_in() {
 
 # Prints what first differs between two packages: an ar member's header or bytes, then
 # inside a differing archive the first entry whose listing (name, mode, owner, size,
-# time) or contents differ.
+# time) or contents differ; failing all that, the first differing byte.
 first_difference() {
   local a="$1" b="$2" member
+  # The first line where two listings differ, as "< first > second".
+  first_line() { paste -d '\n' "$1" "$2" | awk 'NR % 2 { x = $0; next } x != $0 { print "<", x, ">", $0; exit }'; }
   for side in a b; do mkdir -p "$work/diff/$side"; done
-  cmp -s <(ar tv "$a") <(ar tv "$b") || {
-    echo "the ar members' headers: $(diff <(ar tv "$a") <(ar tv "$b") | grep '^[<>]' | head -2 | tr '\n' ' ')"
+  # Names, modes, owners and dates of the members; a size follows from the contents.
+  headers() { ar tv "$1" | awk '{ $3 = ""; print }'; }
+  cmp -s <(headers "$a") <(headers "$b") || {
+    echo "the ar members' headers: $(first_line <(headers "$a") <(headers "$b"))"
     return
   }
   for member in $(ar t "$a"); do
@@ -56,7 +60,7 @@ first_difference() {
         TZ=UTC tar -tvf "$work/diff/a/$member" --full-time --numeric-owner >"$la"
         TZ=UTC tar -tvf "$work/diff/b/$member" --full-time --numeric-owner >"$lb"
         if ! cmp -s "$la" "$lb"; then
-          echo "$member, entry: $(diff "$la" "$lb" | grep '^[<>]' | head -2 | tr '\n' ' ')"
+          echo "$member, entry: $(first_line "$la" "$lb")"
           return
         fi
         mkdir -p "$work/diff/a/x" "$work/diff/b/x"
@@ -68,7 +72,7 @@ first_difference() {
       *) echo "$member"; return ;;
     esac
   done
-  echo "the ar archive itself (same members)"
+  echo "the ar headers, same members: $(cmp "$a" "$b" | sed 's/.*differ: //')"
 }
 
 step "build: scripts/package.sh $dir, and again in $dir-again (another time zone, locale, umask)"
