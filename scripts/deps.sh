@@ -27,8 +27,9 @@ if [ "${1:-}" != --play ]; then
     # box needs, or no box opens there and the tests of its behaviour see none), and
     # install checks
     xvfb xauth xfonts-base desktop-file-utils appstream librsvg2-bin
-    # the manual pages' reader, and the Debian package with its checks
-    man-db dpkg-dev file lintian
+    # the manual pages' reader, and the Debian package with its checks (built twice, the
+    # second time mostly from ccache)
+    man-db dpkg-dev file lintian ccache
   )
 fi
 
