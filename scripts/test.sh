@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layering and the formatting, builds (warnings
 # are errors) and runs every test: the normal build with every
-# suite (the whole-program games included), the Debian package built, linted, installed,
+# suite (the whole-program games included), the Debian package built twice (the same bytes), linted, installed,
 # played and removed (as root), then the unit and integration suites again
 # under AddressSanitizer + UndefinedBehaviorSanitizer, then a short run of every fuzzer.
 # Sized to finish well within half an hour on a 2-core machine. JOBS=N limits the
@@ -27,7 +27,7 @@ bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=O
 stage "all suites"
 bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
-stage "Debian package: build, lint, install, play, remove"
+stage "Debian package: build twice and compare, lint, install, play, remove"
 bash scripts/test-package.sh
 
 # Whole games under the sanitizers take many times their normal wall time, and the code
