@@ -145,7 +145,7 @@ for file in "${expected[@]}"; do
 done
 # Owned by root, directories 0755, files 0644 but the game 0755; nothing outside /usr.
 awk '$2 != "root/root" { print "owner:", $0 }
-     $6 !~ /^\.\/usr\// { print "place:", $0 }
+     $6 != "./" && $6 !~ /^\.\/usr\// { print "place:", $0 }
      $1 ~ /^d/ && $1 != "drwxr-xr-x" { print "mode:", $0 }
      $1 ~ /^-/ && $1 != ($6 == "./usr/games/kelvaro" ? "-rwxr-xr-x" : "-rw-r--r--") { print "mode:", $0 }' \
   "$work/contents.txt" >"$work/bad.txt"
