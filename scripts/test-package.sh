@@ -80,9 +80,10 @@ step "build: scripts/package.sh $dir, and again in $dir-again (another time zone
 # ccache would take the other locale for another compiler (its messages' language) and
 # compile everything again; the objects do not depend on it, and every step after the
 # compiler (content, texts, pages, archives) runs anew in the second folder anyway.
+export CCACHE_SLOPPINESS=locale
 (umask 022 && TZ=UTC LC_ALL=POSIX LANG=POSIX bash scripts/package.sh "$dir")
 (umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=fi \
-  CCACHE_SLOPPINESS=locale bash scripts/package.sh "$dir-again")
+  bash scripts/package.sh "$dir-again")
 deb="$(package_in "$dir")"
 again="$(package_in "$dir-again")"
 sha256sum "$deb" "$again"
