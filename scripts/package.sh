@@ -48,6 +48,8 @@ stage="$dir/deb-root"
 rm -rf "$stage"
 dpkg-deb --raw-extract "${debs[0]}" "$stage"
 find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
-dpkg-deb --root-owner-group -Zxz --build "$stage" "${debs[0]}" >/dev/null
+# The compressor is named in full, not left to DPKG_DEB_* variables; xz on one thread,
+# since its output depends on whether it runs on one or many.
+dpkg-deb --root-owner-group -Zxz -z6 --threads-max=1 --build "$stage" "${debs[0]}" >/dev/null
 rm -rf "$stage"
 ls "${debs[0]}"
