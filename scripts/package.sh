@@ -48,8 +48,8 @@ stage="$dir/deb-root"
 rm -rf "$stage"
 dpkg-deb --raw-extract "${debs[0]}" "$stage"
 find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
-# The compressor is named in full, not left to DPKG_DEB_* variables; xz on one thread,
-# since its output depends on whether it runs on one or many.
+# The compressor, its level and its threads are named here, not left to the DPKG_DEB_*
+# variables or the number of cores.
 dpkg-deb --root-owner-group -Zxz -z6 --threads-max=1 --build "$stage" "${debs[0]}" >/dev/null
 rm -rf "$stage"
 ls "${debs[0]}"
