@@ -102,9 +102,9 @@ protected:
         const std::string scriptFile = Dir.WriteFile("script.txt", Script);
         const std::string command =
             "cd '" + Dir.Path() + "' && env -u DISPLAY HOME='" + Home + "' XDG_DATA_HOME='" + Home +
-            "data' ALSOFT_DRIVERS=null timeout 900 bash '" + WithDisplayScript() + "' '" +
-            Installed("bin/kelvaro") + "' --windowed --seed 1 --clock-step 50 --script '" +
-            scriptFile + "'";
+            "data' XDG_CONFIG_HOME='" + Home + "config' ALSOFT_DRIVERS=null timeout 900 bash '" +
+            WithDisplayScript() + "' '" + Installed("bin/kelvaro") +
+            "' --windowed --seed 1 --clock-step 50 --script '" + scriptFile + "'";
         return Shell(command, Log());
     }
 
@@ -205,7 +205,7 @@ TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
         if (NameAt(scores, i) == "Testi!") row = i;
     ASSERT_GE(row, 0) << "the game's score is not in the user's table";
     EXPECT_GT(ScoreAt(scores, row), 0u);
-    EXPECT_NE(ReadAll(saves + "peli.ini").find("FullScreen=1"), std::string::npos);
+    EXPECT_NE(ReadAll(home + "config/kelvaro/peli.ini").find("FullScreen=1"), std::string::npos);
 
     // A second run reads the table (it shows it on its high-score screen) and writes it
     // back as it was; one that had not found it would write the default table.
