@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/core/CheckedFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileDescriptor.h"
 #include "platform/core/Files.h"
@@ -41,15 +42,10 @@ std::string Quoted(const std::string& path) {
     Fail(path, std::strerror(errno));
 }
 
-// What a file that is not a regular one is, for messages.
+// What a file that is not a regular one is, for messages; a link (seen without following
+// it) too.
 std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    return "no regular file";
+    return S_ISLNK(mode) ? "a symbolic link" : FileKindName(mode);
 }
 
 // Refuses to replace what path (through its links: target) is; names both and why.
