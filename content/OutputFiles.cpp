@@ -2,15 +2,14 @@
 #include "content/OutputFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/core/Files.h"
 
 void WriteFileBytes(const std::string& Path, const std::string& Bytes) {
-    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error(Path + ": cannot open for writing");
-    out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error(Path + ": write failed");
+    // EFileError is a std::runtime_error, and names the file.
+    SaveFileAtomic(Path, std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
 }
 
 void MakeFolder(const std::string& Folder) {

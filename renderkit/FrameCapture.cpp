@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Files.h"
 #include "platform/core/PngWriter.h"
 #include "renderkit/GLContext.h"
 
@@ -33,5 +34,5 @@ TFramePixels ReadFramePixels() {
 
 void SaveFramePng(const std::string& FileName) {
     const TFramePixels frame = ReadFramePixels();
-    WritePngFile(FileName, frame.Width, frame.Height, 3, frame.Pixels);
+    WriteOutputFile(FileName, PngFileBytes(FileName, frame.Width, frame.Height, 3, frame.Pixels));
 }

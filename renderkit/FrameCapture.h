@@ -16,5 +16,6 @@ struct TFramePixels {
 };
 TFramePixels ReadFramePixels();
 
-// ReadFramePixels written to FileName as a PNG; EFileError naming the file on failure.
+// ReadFramePixels written to FileName, an output the player or a test names, as a PNG
+// (WriteOutputFile: a device or FIFO takes it too); EFileError naming the file on failure.
 void SaveFramePng(const std::string& FileName);

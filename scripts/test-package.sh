@@ -196,7 +196,7 @@ desktop-file-validate "/usr/share/applications/$app.desktop" >"$work/desktop.txt
 appstreamcli validate --no-net --strict "/usr/share/metainfo/$app.metainfo.xml" ||
   fail "appstreamcli validate"
 
-step "play: /usr/games/kelvaro, saves in \$HOME/.local/share/kelvaro/"
+step "play: /usr/games/kelvaro, saves in \$HOME/.local/share/kelvaro/ and \$HOME/.config/kelvaro/"
 home="$work/home"
 mkdir -p "$home"
 # Leave the intro, start a game, fire a while, end it with Escape; the run ends after
@@ -213,7 +213,8 @@ printf 'frame 5 key 27\n' >"$work/leave-intro.txt"
 [ ! -s "$work/game-stderr.txt" ] || fail "the game said: $(cat "$work/game-stderr.txt")"
 saves="$home/.local/share/kelvaro"
 [ "$(stat -c %s "$saves/score.dat" 2>/dev/null)" = 240 ] || fail "no 240-byte score.dat in $saves"
-grep -q "^InvMouse=" "$saves/peli.ini" || fail "no peli.ini with the settings in $saves"
+grep -q "^InvMouse=" "$home/.config/kelvaro/peli.ini" ||
+  fail "no peli.ini with the settings in $home/.config/kelvaro"
 [ -s "$work/play.png" ] || fail "no frame captured"
 ls -l "$saves"
 

@@ -85,7 +85,7 @@ int RunTexture(const std::vector<std::string>& in) {
         return Refuse(args.File + ": the loader builds no texture from it");
     }
     std::cout << "{\"side\": " << image.Width << ", \"channels\": " << image.Channels << "}\n";
-    if (!args.Dump.empty()) WriteFileAtomic(args.Dump, Pam(image));
+    if (!args.Dump.empty()) WriteOutputFile(args.Dump, Pam(image));
     return ExitOk;
 }
 

@@ -440,7 +440,7 @@ TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileNa
 }
 
 void SaveDemo(const std::string& FileName, const TDemo& Demo) {
-    WriteFileAtomic(FileName, DemoToBytes(Demo));
+    WriteOutputFile(FileName, DemoToBytes(Demo));
 }
 
 uint64_t DemoSizeLimit(const std::vector<uint8_t>& Tail) {

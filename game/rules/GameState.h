@@ -97,9 +97,12 @@ struct TGameFolders {
     // The folder the data is read from (the program's folder, or an installed copy's
     // data folder), ending in '/'; prefix of every data path.
     std::string ExeDir;
-    // The folder of "peli.ini" and "score.dat": the program's folder in a portable copy,
-    // else the user's data folder. Ends in '/'.
+    // The folder of "score.dat": the program's folder in a portable copy, else the user's
+    // data folder. Ends in '/'.
     std::string SaveDir;
+    // The folder of "peli.ini": SaveDir in a portable copy, else the user's settings
+    // folder. Ends in '/'.
+    std::string ConfigDir;
     // The folder of the text catalogues (<lang>/LC_MESSAGES/kelvaro.mo), ending in '/'.
     std::string LocaleDir;
 };

@@ -85,7 +85,7 @@ THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighS
 }
 
 void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]) {
-    WriteFileAtomic(Path, HighScoresToBytes(Table));
+    SaveFileAtomic(Path, HighScoresToBytes(Table));
 }
 
 void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCount]) {

@@ -30,7 +30,7 @@ constexpr float IntroStartScroll = 1.0f;
 // moved aside, like a damaged table, so that saving does not overwrite it; the player
 // is told, and the settings start from their defaults.
 void KeepUnreadableSettingsAside(TGameState& Game) {
-    const std::string path = Game.SaveDir + SettingsFileName;
+    const std::string path = Game.ConfigDir + SettingsFileName;
     const std::string aside = MoveAside(path);
     if (aside.empty()) {
         Game.SaveSettingsAllowed = false;
@@ -74,7 +74,7 @@ void WriteSetting(TIniFile& Ini, const char* Key, const TChoiceSetting& Choice,
 }
 
 void ReadSettings(TGameState& Game) {
-    Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
+    Game.IniFile = std::make_unique<TIniFile>(Game.ConfigDir + SettingsFileName);
     Game.SaveSettingsAllowed = true;
     if (!Game.IniFile->ReadError().empty()) KeepUnreadableSettingsAside(Game);
     for (const TSettingRow& row : SettingRows)
@@ -84,7 +84,7 @@ void ReadSettings(TGameState& Game) {
 
 // Every setting into the file's lines, in the table's order; saved once, when changed.
 bool WriteSettingValues(TGameState& Game) {
-    if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.SaveDir + SettingsFileName);
+    if (!Game.IniFile) Game.IniFile = std::make_unique<TIniFile>(Game.ConfigDir + SettingsFileName);
     TIniFile& ini = *Game.IniFile;
     ini.BeginUpdate();
     for (const TSettingRow& row : SettingRows)
@@ -102,7 +102,7 @@ void WriteSettings(TGameState& Game) {
             ShowMessage(e.what());
         }
     } else {
-        ShowMessage(Game.SaveDir + SettingsFileName +
+        ShowMessage(Game.ConfigDir + SettingsFileName +
                     " could not be read nor moved aside: the settings of this run were not saved.");
     }
     Game.IniFile.reset();
@@ -179,12 +179,14 @@ int32_t CheckedVolume(int32_t Volume) {
     return Volume < 0 ? 0 : (Volume > MaxVolume ? MaxVolume : Volume);
 }
 
-void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir) {
+void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir,
+                   const std::string& ConfigDir) {
     Game.ExeDir = ExeDir;
     Game.SaveDir = SaveDir;
+    Game.ConfigDir = ConfigDir;
     // What a run killed while saving left behind.
     RemoveStaleTemporaries(Game.SaveDir + HighScoreFileName);
-    RemoveStaleTemporaries(Game.SaveDir + SettingsFileName);
+    RemoveStaleTemporaries(Game.ConfigDir + SettingsFileName);
     THighScoreDamage damage;
     const THighScoreLoad load =
         LoadHighScores(Game.SaveDir + HighScoreFileName, Game.HighScores, &damage);

@@ -38,18 +38,23 @@ constexpr int32_t DefaultVolume = 8;
 constexpr int32_t DefaultMusic = 6;
 int32_t CheckedVolume(int32_t Volume);
 
-// Start-up: ExeDir and SaveDir, the high-score table, the settings (leaving IniFile
+// Start-up: ExeDir, SaveDir and ConfigDir, the high-score table, the settings (leaving IniFile
 // open), EditIndex, the language of the texts and the intro lines, in that order.
 // "intro.txt" (or the language's own "intro.<lang>.txt") is read from ExeDir, "score.dat"
-// and "peli.ini" from SaveDir, after removing the temporary files a run killed while
+// from SaveDir and "peli.ini" from ConfigDir, after removing the temporary files a run killed while
 // saving left beside them; catalogues from LocaleDir (ExeDir's "locale/" when it is
 // empty). A missing intro is reported in a message box and start-up goes on with no
 // lines and IntroScroll left at 0. A "peli.ini" that cannot be read, or is larger than
 // any settings file, is moved aside like a damaged table, and the player told.
-void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir);
+void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir,
+                   const std::string& ConfigDir);
+// The settings beside the high scores.
+inline void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::string& SaveDir) {
+    ReadGameFiles(Game, ExeDir, SaveDir, SaveDir);
+}
 // Everything in one folder, as in a portable copy.
 inline void ReadGameFiles(TGameState& Game, const std::string& ExeDir) {
-    ReadGameFiles(Game, ExeDir, ExeDir);
+    ReadGameFiles(Game, ExeDir, ExeDir, ExeDir);
 }
 
 // The intro can never show more than this many lines, nor more characters of a line.

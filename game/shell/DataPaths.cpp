@@ -1,10 +1,15 @@
 // DataPaths.cpp -- choosing the data and save folders.
 #include "game/shell/DataPaths.h"
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <sys/stat.h>
 
+#include "game/rules/Settings.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/UserFolders.h"
@@ -47,7 +52,8 @@ bool HoldsGameData(const std::string& Folder) {
 TGamePaths ResolveGamePaths(const std::string& ExeDir,
                             const std::vector<std::string>& InstalledData,
                             const std::function<bool(const std::string&)>& Writable,
-                            const std::function<std::string()>& UserDataFolder) {
+                            const std::function<std::string()>& UserDataFolder,
+                            const std::function<std::string()>& UserConfigFolder) {
     TGamePaths paths;
     std::string installed; // the first of InstalledData that holds data, if any does
     for (const std::string& candidate : InstalledData) {
@@ -63,9 +69,12 @@ TGamePaths ResolveGamePaths(const std::string& ExeDir,
     // An installed program's folder is the system's (bin/), never the place for a
     // player's files, even where this user may write there.
     paths.SaveDir = ExeDir;
+    paths.ConfigDir = ExeDir;
     if (isInstall || !Writable(ExeDir)) {
         const std::string user = UserDataFolder();
         if (!user.empty()) paths.SaveDir = WithSlash(user);
+        const std::string config = UserConfigFolder ? UserConfigFolder() : std::string();
+        paths.ConfigDir = config.empty() ? paths.SaveDir : WithSlash(config);
     }
     return paths;
 }
@@ -82,10 +91,26 @@ std::string ResolveLocaleDir(const std::string& DataDir, const std::string& ExeD
 
 TGamePaths GamePaths() {
     const std::string exeDir = ExeFolder();
-    TGamePaths paths =
-        ResolveGamePaths(exeDir, InstalledDataFolders(), FolderWritable, UserDataFolder);
+    TGamePaths paths = ResolveGamePaths(exeDir, InstalledDataFolders(), FolderWritable,
+                                        UserDataFolder, UserConfigFolder);
     paths.LocaleDir = ResolveLocaleDir(paths.DataDir, exeDir, KELVARO_INSTALLED_LOCALE);
     return paths;
+}
+
+void MoveOldSettings(TGamePaths& Paths) {
+    if (Paths.ConfigDir == Paths.SaveDir) return;
+    const std::string from = Paths.SaveDir + SettingsFileName;
+    const std::string to = Paths.ConfigDir + SettingsFileName;
+    struct stat info;
+    if (lstat(from.c_str(), &info) != 0 || lstat(to.c_str(), &info) == 0) return;
+    try {
+        MoveFileTo(from, to, TIniFile::MaxFileBytes);
+        std::fprintf(stderr, "kelvaro: the settings moved from \"%s\" to \"%s\"\n", from.c_str(),
+                     to.c_str());
+    } catch (const EFileError& e) {
+        std::fprintf(stderr, "kelvaro: %s; the settings stay there for this run\n", e.what());
+        Paths.ConfigDir = Paths.SaveDir;
+    }
 }
 
 void UseDataFolder(const std::string& DataDir) {

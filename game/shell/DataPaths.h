@@ -5,8 +5,9 @@
 // else from the installed data folder beside the binary's ("../share/kelvaro", or
 // "../share/games/kelvaro" in Debian's layout for games).
 // "peli.ini" and "score.dat" stay in the program's folder when it is such a copy and
-// can be written to, as the game has always kept them; otherwise they go to the user's
-// data folder, so a read-only or system-wide install still saves.
+// can be written to, as the game has always kept them; otherwise "score.dat" goes to
+// the user's data folder and "peli.ini" to the user's settings folder, so a read-only or
+// system-wide install still saves.
 #pragma once
 #include <functional>
 #include <string>
@@ -14,7 +15,8 @@
 
 struct TGamePaths {
     std::string DataDir;   // ends in '/'
-    std::string SaveDir;   // ends in '/'
+    std::string SaveDir;   // "score.dat"; ends in '/'
+    std::string ConfigDir; // "peli.ini"; ends in '/'
     std::string LocaleDir; // text catalogues; ends in '/'
 };
 
@@ -22,10 +24,13 @@ struct TGamePaths {
 // may keep its data in, each absolute or relative to ExeDir, tried in order (the first
 // that holds data is the install's); UserDataFolder is asked only when it is needed and
 // may give "" (no such folder), in which case the files stay in the program's folder.
+// UserConfigFolder likewise for the settings, which without it (or when it gives "") stay
+// beside the high scores.
 TGamePaths ResolveGamePaths(const std::string& ExeDir,
                             const std::vector<std::string>& InstalledData,
                             const std::function<bool(const std::string&)>& Writable,
-                            const std::function<std::string()>& UserDataFolder);
+                            const std::function<std::string()>& UserDataFolder,
+                            const std::function<std::string()>& UserConfigFolder = nullptr);
 
 // The data folders this program looks for beside its folder: the one it was installed
 // with first, then "../share/kelvaro" and "../share/games/kelvaro", so a tree moved
@@ -39,8 +44,14 @@ std::string ResolveLocaleDir(const std::string& DataDir, const std::string& ExeD
                              const std::string& InstalledLocale);
 
 // The rule for this program: its folder, its installed data folders, the file system's
-// own writability, and the user's data folder.
+// own writability, and the user's data and settings folders.
 TGamePaths GamePaths();
+
+// Earlier versions kept "peli.ini" beside "score.dat". Where the settings now have a
+// folder of their own, such a file is moved there once, its bytes kept, when the new
+// folder has none, and one line on stderr says so. When it cannot be moved, a line says
+// why and this run keeps the settings where they were (Paths.ConfigDir = SaveDir).
+void MoveOldSettings(TGamePaths& Paths);
 
 // Folder holds the game's data: "intro.txt" or the "objects" or "textures" folder.
 bool HoldsGameData(const std::string& Folder);

@@ -23,8 +23,12 @@ struct TFrameAids {
 
     // Before the frame: counts it and delivers its scripted input to Form.
     void FrameBegins(TForm& Form);
+    // A capture could not be written: said on stderr at once, the run ends with status 1.
+    bool CaptureFailed = false;
+
     // After the drawing, before the swap, with the view's context current: this frame's
-    // captures. EFileError naming a file that cannot be written.
+    // captures. One that cannot be written is named on stderr and sets CaptureFailed; the
+    // others go on.
     void CaptureFrame();
     // After the frame: the fake clock moves on, and the frame limit closes Form.
     void FrameEnds(TForm& Form);

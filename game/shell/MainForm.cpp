@@ -99,12 +99,14 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    const TGamePaths paths = GamePaths();
+    TGamePaths paths = GamePaths();
     Game.LocaleDir = paths.LocaleDir;
-    if (!Probe || !Probe->LoadStartState(Game, paths.DataDir))
-        ReadGameFiles(Game, paths.DataDir, paths.SaveDir);
-    else
+    if (!Probe || !Probe->LoadStartState(Game, paths.DataDir)) {
+        MoveOldSettings(paths);
+        ReadGameFiles(Game, paths.DataDir, paths.SaveDir, paths.ConfigDir);
+    } else {
         ReplayStartSettings();
+    }
     UseDataFolder(paths.DataDir);
     Ombrix->DataFolder = paths.DataDir;
     // The view is made later, at the first activation, in this display mode.

@@ -92,8 +92,9 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
 
     application.Run();
     if (!Options.DumpScores.empty())
-        WriteFileAtomic(Options.DumpScores, HighScoresToBytes(mainForm.Game.HighScores));
+        WriteOutputFile(Options.DumpScores, HighScoresToBytes(mainForm.Game.HighScores));
     int status = demo ? demo->Finish(mainForm) : 0;
+    if (mainForm.Aids.CaptureFailed) status = 1;
     // A capture asked for and never taken is a failure, not a quiet success.
     for (const auto& [frame, file] : pendingCaptures) {
         std::fprintf(stderr,

@@ -1,5 +1,6 @@
 // Files.cpp -- file tests, directory listing with the class library's case-blind
-// wildcard patterns, path pieces, and whole-file reading and atomic writing on POSIX.
+// wildcard patterns, path pieces, whole-file reading, links and damaged files moved
+// aside on POSIX. Writing is in FileSaving.cpp.
 #include "platform/core/Files.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "platform/core/CheckedFile.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileDescriptor.h"
 
 namespace {
 
@@ -46,7 +48,6 @@ bool WildcardMatch(const char* pattern, const char* name) {
     return *pattern == '\0';
 }
 
-constexpr const char* TempInfix = ".tmp";
 // Reading reserves the file's size up front, but never more than this: a file's size
 // is only a promise (it may shrink, or be sparse).
 constexpr uint64_t MaxReserveBytes = uint64_t(64) << 20;
@@ -61,21 +62,6 @@ std::string ErrorText() {
     throw EFileError(what + " \"" + path + "\": " + ErrorText());
 }
 
-// Closes a descriptor when it goes out of scope.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : FFd(fd) {}
-    ~TFileDescriptor() {
-        if (FFd >= 0) close(FFd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return FFd; }
-
-private:
-    int FFd;
-};
-
 // Opens the regular file at path for reading (TCheckedFile: what is no regular file is
 // refused before it is opened, so no FIFO waits for a writer and no device is opened);
 // Size receives its size. EFileError naming the file and why otherwise.
@@ -84,126 +70,6 @@ int OpenRegularFile(const std::string& path, uint64_t& Size) {
     if (!file.IsOpen()) throw EFileError("Cannot read file \"" + path + "\": " + file.Fault());
     Size = file.Size();
     return file.Release();
-}
-
-// Writes every byte; false with errno set on failure.
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Temporary files are named "<file>.tmp<pid>-<n>" beside the file, so that a run killed
-// while saving leaves names that say whose they were (RemoveStaleTemporaries).
-std::string TempName(const std::string& path) {
-    static unsigned counter = 0;
-    return path + TempInfix + std::to_string(getpid()) + "-" + std::to_string(counter++);
-}
-
-// Creates a new file beside `path` that no one else uses; -1 with errno set on failure.
-int CreateTempBeside(const std::string& path, std::string& temp) {
-    // O_EXCL with the process id and a counter keeps two writers apart.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = TempName(path);
-        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-// Writes, flushes to the disk and closes fd; false with errno set on failure (fd is
-// closed either way).
-bool WriteAndClose(int fd, const std::vector<uint8_t>& bytes) {
-    bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    errno = error;
-    return written;
-}
-
-// Gives the unnamed file fd a temporary name beside `path`. Through /proc, which needs
-// no privilege; AT_EMPTY_PATH would need CAP_DAC_READ_SEARCH.
-bool NameUnnamedFile(int fd, const std::string& path, std::string& temp) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = TempName(path);
-        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
-enum class TUnnamedWrite { Done, Failed, Unsupported };
-
-// The whole save through an unnamed file: until the final link and rename nothing of it
-// has a name, so a kill leaves nothing behind. Unsupported when the file system (or
-// the kernel, or a missing /proc) does not offer unnamed files; nothing is left then.
-TUnnamedWrite WriteThroughUnnamedFile(const std::string& path, const std::vector<uint8_t>& bytes,
-                                      int& error) {
-    const std::string folder = ExtractFilePath(path);
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = errno;
-        return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
-                   ? TUnnamedWrite::Unsupported
-                   : TUnnamedWrite::Failed;
-    }
-    std::string temp;
-    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
-        error = errno;
-        close(fd);
-        return TUnnamedWrite::Failed;
-    }
-    const bool named = NameUnnamedFile(fd, path, temp);
-    error = errno;
-    close(fd);
-    if (!named) return error == ENOENT ? TUnnamedWrite::Unsupported : TUnnamedWrite::Failed;
-    if (rename(temp.c_str(), path.c_str()) != 0) {
-        error = errno;
-        unlink(temp.c_str());
-        return TUnnamedWrite::Failed;
-    }
-    return TUnnamedWrite::Done;
-}
-
-// The same with a named temporary file, removed again on failure.
-bool WriteThroughNamedFile(const std::string& path, const std::vector<uint8_t>& bytes, int& error) {
-    std::string temp;
-    int fd = CreateTempBeside(path, temp);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    bool written = WriteAndClose(fd, bytes);
-    error = errno;
-    if (written && rename(temp.c_str(), path.c_str()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) unlink(temp.c_str());
-    return written;
-}
-
-// The process that left a temporary file: the digits after TempInfix, up to '-'.
-bool TempOwner(const std::string& name, const std::string& base, pid_t& pid) {
-    const std::string prefix = base + TempInfix;
-    if (name.compare(0, prefix.size(), prefix) != 0) return false;
-    const char* digits = name.c_str() + prefix.size();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(digits, &end, 10);
-    if (end == digits || *end != '-' || errno != 0 || value <= 0) return false;
-    pid = pid_t(value);
-    return true;
 }
 
 } // namespace
@@ -352,38 +218,6 @@ std::string FollowLinks(const std::string& path) {
         current = target.front() == '/' ? target : ExtractFilePath(current) + target;
     }
     return current; // a loop: the write fails on it and says so
-}
-
-void WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-    // Renaming over a link would replace the link by a plain file and leave its target
-    // with the old contents: the target is what gets replaced.
-    const std::string target = FollowLinks(path);
-    int error = 0;
-    TUnnamedWrite unnamed = WriteThroughUnnamedFile(target, bytes, error);
-    if (unnamed == TUnnamedWrite::Unsupported)
-        unnamed = WriteThroughNamedFile(target, bytes, error) ? TUnnamedWrite::Done
-                                                              : TUnnamedWrite::Failed;
-    if (unnamed == TUnnamedWrite::Failed) {
-        errno = error;
-        RaiseFileError("Cannot write file", path);
-    }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    std::string folder = ExtractFilePath(target);
-    TFileDescriptor dir(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (dir.Get() >= 0) fsync(dir.Get());
-}
-
-void RemoveStaleTemporaries(const std::string& path) {
-    const std::string target = FollowLinks(path);
-    const std::string folder = ExtractFilePath(target);
-    const std::string base = ExtractFileName(target);
-    for (const TDirEntry& entry : ListDirectory(folder, base + TempInfix + "*")) {
-        pid_t owner = 0;
-        if (entry.IsFolder || !TempOwner(entry.Name, base, owner)) continue;
-        // A process that still runs may be saving right now (another copy of the game).
-        if (owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
-        unlink((folder + entry.Name).c_str());
-    }
 }
 
 std::string MoveAside(const std::string& path) {

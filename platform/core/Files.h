@@ -1,5 +1,6 @@
-// Files.h -- file and folder tests, directory listing, path pieces, whole-file reading
-// and atomic writing. Paths are this system's ('/' separated); see NativePath in util.
+// Files.h -- file and folder tests, directory listing, path pieces, whole-file reading,
+// and writing: own files atomically, outputs the player names into whatever they are.
+// Paths are this system's ('/' separated); see NativePath in util.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -40,13 +41,28 @@ std::vector<uint8_t> ReadFileTail(const std::string& path, uint64_t maxBytes, ui
 // Anything at all at path, of any kind (a file, a folder, a FIFO, ...), following links.
 bool EntryExists(const std::string& path);
 
+// The game's own files ("peli.ini", "score.dat", screenshots, generated content).
 // Replaces `path` so that readers see the old or the new file, never a torn one: the
 // bytes go to an unnamed temporary file (O_TMPFILE) beside the file, which is given a
 // name and renamed over it only when complete; where the file system has no unnamed
 // files, a named temporary file is written instead. A symbolic link at `path` is kept:
-// its target is replaced, beside the target. EFileError naming the file on failure.
-void WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
-// Removes the temporary files WriteFileAtomic left beside `path` in a run that was
+// its final target is replaced, beside the target, keeping its mode. Only a regular file
+// of the running user is ever replaced: a target that is anything else (a device, a
+// FIFO, a socket, a folder, another user's file) is left untouched. EFileError naming
+// the file, and why, on failure.
+void SaveFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// An output the player named (on the command line): written as SaveFileAtomic writes,
+// whoever owns the file, when it is a regular file or does not exist; streamed into it
+// when it is a character device or a FIFO (/dev/stdout, /dev/null, a pipe to a pager),
+// waiting a few seconds at most for a FIFO's reader; refused when it is anything else.
+// EFileError naming the file on any failure, a failed write into a device too.
+void WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// Moves a regular file of the running user from `from` to `to`, where nothing may be
+// yet: renamed, or copied (at most maxBytes, its mode kept) and removed across file
+// systems. EFileError naming both files, and why, when it cannot; `from` is then as it
+// was.
+void MoveFileTo(const std::string& from, const std::string& to, uint64_t maxBytes);
+// Removes the temporary files SaveFileAtomic left beside `path` in a run that was
 // killed while saving (those of processes that no longer exist); a start-up chore.
 void RemoveStaleTemporaries(const std::string& path);
 // `path` followed through symbolic links to the file they end at (which may not exist

@@ -181,5 +181,5 @@ void TIniFile::Save() {
     std::string text;
     for (const std::string& line : FLines)
         text += line + LineBreak;
-    WriteFileAtomic(FFileName, std::vector<uint8_t>(text.begin(), text.end()));
+    SaveFileAtomic(FFileName, std::vector<uint8_t>(text.begin(), text.end()));
 }

@@ -73,5 +73,5 @@ void WriteJpegFile(const std::string& FileName, int Width, int Height,
     std::unique_ptr<unsigned char, void (*)(void*)> buffer(state->Buffer, std::free);
     if (!encoded)
         throw EFileError(FileName + ": the JPEG image could not be encoded: " + state->Message);
-    WriteFileAtomic(FileName, std::vector<uint8_t>(buffer.get(), buffer.get() + state->Size));
+    SaveFileAtomic(FileName, std::vector<uint8_t>(buffer.get(), buffer.get() + state->Size));
 }

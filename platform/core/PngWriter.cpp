@@ -1,4 +1,4 @@
-// PngWriter.cpp -- PNG encoding with libpng into memory, then one atomic file write.
+// PngWriter.cpp -- PNG encoding with libpng into memory, then one file write.
 #include "platform/core/PngWriter.h"
 
 #include <png.h>
@@ -48,13 +48,19 @@ bool Encode(int Width, int Height, int Channels, const std::vector<uint8_t>& Pix
 
 } // namespace
 
-void WritePngFile(const std::string& FileName, int Width, int Height, int Channels,
-                  const std::vector<uint8_t>& Pixels, const TPngEncoding& Encoding) {
+std::vector<uint8_t> PngFileBytes(const std::string& FileName, int Width, int Height, int Channels,
+                                  const std::vector<uint8_t>& Pixels,
+                                  const TPngEncoding& Encoding) {
     if (Width <= 0 || Height <= 0 || (Channels != 3 && Channels != 4) ||
         Pixels.size() != size_t(Width) * size_t(Height) * size_t(Channels))
         throw EFileError(FileName + ": image sizes do not match its pixels");
     std::vector<uint8_t> bytes;
     if (!Encode(Width, Height, Channels, Pixels, Encoding, bytes))
         throw EFileError(FileName + ": the PNG image could not be encoded");
-    WriteFileAtomic(FileName, bytes);
+    return bytes;
+}
+
+void WritePngFile(const std::string& FileName, int Width, int Height, int Channels,
+                  const std::vector<uint8_t>& Pixels, const TPngEncoding& Encoding) {
+    SaveFileAtomic(FileName, PngFileBytes(FileName, Width, Height, Channels, Pixels, Encoding));
 }

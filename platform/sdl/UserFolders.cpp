@@ -1,8 +1,7 @@
-// UserFolders.cpp -- the user's data and pictures folders by the XDG base-directory and
-// user-dirs conventions (SDL's preference path for the data folder), and folder tests.
+// UserFolders.cpp -- the user's data, settings and pictures folders by the XDG
+// base-directory and user-dirs conventions, and folder tests. Not through SDL's
+// preference path: it takes an empty XDG_DATA_HOME for a folder (the file system's root).
 #include "platform/sdl/UserFolders.h"
-
-#include <SDL.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,6 +17,10 @@ namespace {
 const char* const AppFolderName = "kelvaro";
 const char* const PicturesKey = "XDG_PICTURES_DIR";
 const char* const HomeVariable = "$HOME";
+// A user-dirs.dirs file holds a dozen lines; a far larger one is not read.
+constexpr uint64_t MaxUserDirsBytes = 1 << 20;
+// The base-directory rules' mode for the folders they make.
+constexpr unsigned PrivateFolderMode = 0700;
 
 std::string WithSlash(std::string Folder) {
     if (!Folder.empty() && Folder.back() != '/') Folder += '/';
@@ -47,14 +50,21 @@ std::string Unquoted(const std::string& Value) {
     return result;
 }
 
+bool IsAbsolute(const std::string& Folder) {
+    return !Folder.empty() && Folder[0] == '/';
+}
+
 std::string UserDirsFile() {
-    std::string config = Environment("XDG_CONFIG_HOME");
-    if (config.empty()) {
-        const std::string home = Environment("HOME");
-        if (home.empty()) return "";
-        config = home + "/.config";
-    }
-    return WithSlash(config) + "user-dirs.dirs";
+    const std::string config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    return config.empty() ? "" : config + "user-dirs.dirs";
+}
+
+// The game's folder under an XDG base folder, made when missing; "" when there is none.
+std::string AppFolderUnder(const char* Variable, const char* HomeRelative) {
+    const std::string base = XdgBaseFolder(Variable, HomeRelative);
+    if (base.empty()) return "";
+    const std::string folder = base + AppFolderName + "/";
+    return MakeFolders(folder, PrivateFolderMode) ? folder : "";
 }
 
 // The home folder itself, spelled any way ("$HOME", "/home/x/", "/home/x").
@@ -64,12 +74,19 @@ bool IsHome(const std::string& Folder, const std::string& Home) {
 
 } // namespace
 
+std::string XdgBaseFolder(const char* Variable, const char* HomeRelative) {
+    const std::string value = Environment(Variable);
+    if (IsAbsolute(value)) return WithSlash(value);
+    const std::string home = Environment("HOME");
+    return IsAbsolute(home) ? WithSlash(home) + HomeRelative + "/" : "";
+}
+
 std::string UserDataFolder() {
-    char* path = SDL_GetPrefPath("", AppFolderName); // makes the folder too
-    if (!path) return "";
-    std::string folder = path;
-    SDL_free(path);
-    return WithSlash(folder);
+    return AppFolderUnder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string UserConfigFolder() {
+    return AppFolderUnder("XDG_CONFIG_HOME", ".config");
 }
 
 std::string PicturesDirFromUserDirs(const std::string& Text, const std::string& Home) {
@@ -94,11 +111,11 @@ std::string PicturesDirFromUserDirs(const std::string& Text, const std::string& 
 std::string UserPicturesFolder() {
     const std::string home = Environment("HOME");
     std::string folder = Environment(PicturesKey);
-    if (folder.empty()) {
+    if (!IsAbsolute(folder)) {
         const std::string file = UserDirsFile();
         if (!file.empty() && FileExists(file)) {
             try {
-                const std::vector<uint8_t> bytes = ReadFileBytes(file);
+                const std::vector<uint8_t> bytes = ReadFileBytes(file, MaxUserDirsBytes);
                 folder = PicturesDirFromUserDirs(std::string(bytes.begin(), bytes.end()), home);
             } catch (const std::exception&) {
                 folder.clear(); // an unreadable file names no folder
@@ -106,7 +123,7 @@ std::string UserPicturesFolder() {
         }
     }
     // Relative names mean nothing here, and the home folder itself means "none".
-    if (folder.empty() || folder[0] != '/' || IsHome(folder, home) || !MakeFolders(folder))
+    if (!IsAbsolute(folder) || IsHome(folder, home) || !MakeFolders(folder))
         return UserDataFolder();
     return WithSlash(folder);
 }
@@ -115,13 +132,14 @@ bool FolderWritable(const std::string& Folder) {
     return DirectoryExists(Folder) && access(Folder.c_str(), W_OK | X_OK) == 0;
 }
 
-bool MakeFolders(const std::string& Folder) {
+bool MakeFolders(const std::string& Folder, unsigned Mode) {
     if (Folder.empty()) return false;
     if (DirectoryExists(Folder)) return true;
     // Each parent in turn, from the root down.
     for (size_t slash = Folder.find('/', 1);; slash = Folder.find('/', slash + 1)) {
         const std::string part = Folder.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (!part.empty() && mkdir(part.c_str(), mode_t(Mode)) != 0 && errno != EEXIST)
+            return false;
         if (slash == std::string::npos) break;
     }
     return DirectoryExists(Folder);

@@ -31,7 +31,7 @@ std::string Bytes(const std::string& Path) {
 }
 
 void Write(const std::string& Path, const std::string& Bytes) {
-    WriteFileAtomic(Path, std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
+    SaveFileAtomic(Path, std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
 }
 
 // Ogg's page checksum: CRC-32 with polynomial 0x04C11DB7, not reflected, from 0.

@@ -2,7 +2,9 @@
 // desktop entry and metainfo passing their validators, the manual pages rendering
 // without warnings, and the installed game made
 // read-only and played from there: a whole scripted game whose score lands in the
-// user's data folder (a temporary XDG_DATA_HOME) and is read again by a second run.
+// user's data folder (a temporary XDG_DATA_HOME), its settings in the settings folder
+// (XDG_CONFIG_HOME, where an older "peli.ini" of the data folder moves), and is read
+// again by a second run.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -102,9 +104,9 @@ protected:
         const std::string scriptFile = Dir.WriteFile("script.txt", Script);
         const std::string command =
             "cd '" + Dir.Path() + "' && env -u DISPLAY HOME='" + Home + "' XDG_DATA_HOME='" + Home +
-            "data' ALSOFT_DRIVERS=null timeout 900 bash '" + WithDisplayScript() + "' '" +
-            Installed("bin/kelvaro") + "' --windowed --seed 1 --clock-step 50 --script '" +
-            scriptFile + "'";
+            "data' XDG_CONFIG_HOME='" + Home + "config' ALSOFT_DRIVERS=null timeout 900 bash '" +
+            WithDisplayScript() + "' '" + Installed("bin/kelvaro") +
+            "' --windowed --seed 1 --clock-step 50 --script '" + scriptFile + "'";
         return Shell(command, Log());
     }
 
@@ -195,8 +197,12 @@ TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
     const std::string home = Dir.MakeFolder("home");
     const std::string saves = home + "data/kelvaro/";
     Dir.WriteFile("home/data/kelvaro/score.dat", ZeroTable());
+    // Settings an earlier version kept beside the table move to the settings folder.
+    Dir.WriteFile("home/data/kelvaro/peli.ini", "[Settings]\r\nOwnKey=kept\r\n");
 
     ASSERT_EQ(Play(WholeGameScript(FireFromTheStart), home), 0) << ReadAll(Log());
+    EXPECT_NE(ReadAll(Log()).find("settings moved"), std::string::npos) << ReadAll(Log());
+    EXPECT_FALSE(fs::exists(saves + "peli.ini"));
     EXPECT_EQ(FilesBelow(Prefix), installed) << "the game wrote into its installed tree";
     const std::string scores = ReadAll(saves + "score.dat");
     ASSERT_EQ(scores.size(), 240u);
@@ -205,7 +211,9 @@ TEST_F(Install, ReadOnlyInstallPlaysAndKeepsItsHighScoresInTheUsersFolder) {
         if (NameAt(scores, i) == "Testi!") row = i;
     ASSERT_GE(row, 0) << "the game's score is not in the user's table";
     EXPECT_GT(ScoreAt(scores, row), 0u);
-    EXPECT_NE(ReadAll(saves + "peli.ini").find("FullScreen=1"), std::string::npos);
+    const std::string settings = ReadAll(home + "config/kelvaro/peli.ini");
+    EXPECT_EQ(settings.rfind("[Settings]\r\nOwnKey=kept\r\n", 0), 0u) << settings;
+    EXPECT_NE(settings.find("FullScreen=1"), std::string::npos) << settings;
 
     // A second run reads the table (it shows it on its high-score screen) and writes it
     // back as it was; one that had not found it would write the default table.

@@ -286,7 +286,7 @@ const TOversizeCase OversizeCases[] = {
      [](const std::string& Path) {
          std::vector<uint8_t> bytes = SampleBytes();
          bytes.resize(FirstRecordAt);
-         WriteFileAtomic(Path, bytes);
+         SaveFileAtomic(Path, bytes);
          ASSERT_EQ(truncate(Path.c_str(), off_t(300) << 20), 0);
      },
      "314572800 bytes, more than a demo can hold (268435456)"},
@@ -295,7 +295,7 @@ const TOversizeCase OversizeCases[] = {
          std::vector<uint8_t> bytes = SampleBytes();
          const size_t endRecord = bytes.size() - (1 + 4 + 4 + 240 + 4);
          bytes.insert(bytes.begin() + std::ptrdiff_t(endRecord), size_t(4) << 20, uint8_t(0));
-         WriteFileAtomic(Path, bytes);
+         SaveFileAtomic(Path, bytes);
      },
      // 1 MiB for the start, 64 KiB a frame for 3 frames, the end record.
      "4195082 bytes, more than the frames its end record counts can hold (1245437)"},

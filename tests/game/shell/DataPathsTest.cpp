@@ -1,9 +1,13 @@
 // DataPathsTest.cpp -- where the data is read from and the player's files are kept: a
-// portable copy (writable or not), an installed copy, a folder without data; and a
-// read-only install whose files go to a temporary XDG_DATA_HOME.
+// portable copy (writable or not), an installed copy, a folder without data; a read-only
+// install whose files go to a temporary XDG_DATA_HOME; and settings of an earlier
+// version moved once to the settings folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/shell/DataPaths.h"
+#include "platform/core/Files.h"
 #include "platform/sdl/UserFolders.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -43,10 +47,13 @@ TEST_P(GamePathRule, ChoosesTheFolders) {
         [&] {
             ++userAsked;
             return c.HasUserData ? root.File("user") : std::string();
-        });
+        },
+        [&] { return c.HasUserData ? root.File("config") : std::string(); });
     EXPECT_EQ(paths.DataDir, root.File(c.DataDir));
     EXPECT_EQ(paths.SaveDir,
               std::string(c.SaveDir) == "user" ? root.File("user/") : root.File(c.SaveDir));
+    // The settings go with the saves in a portable copy, else to the settings folder.
+    EXPECT_EQ(paths.ConfigDir, paths.SaveDir == bin ? bin : root.File("config/"));
     // A portable copy that keeps its files never makes folders elsewhere.
     if (paths.SaveDir == bin && c.HasUserData) {
         EXPECT_EQ(userAsked, 0);
@@ -130,4 +137,62 @@ TEST(GamePaths, DataFolderFeedsTheModelsTextureFolder) {
     UseDataFolder("/opt/kelvaro/share/kelvaro/");
     EXPECT_EQ(TextureFolder, "/opt/kelvaro/share/kelvaro/textures/");
     TextureFolder = before;
+}
+
+// "peli.ini" of an earlier version, kept beside "score.dat", moves to the settings
+// folder once.
+class OldSettings : public ::testing::Test {
+protected:
+    TGamePaths Paths() const {
+        TGamePaths paths;
+        paths.SaveDir = Root.MakeFolder("data");
+        paths.ConfigDir = Root.File("config/");
+        return paths;
+    }
+    // MoveOldSettings on Paths, with what it said on stderr.
+    std::string Move(TGamePaths& Paths) const {
+        ::testing::internal::CaptureStderr();
+        MoveOldSettings(Paths);
+        return ::testing::internal::GetCapturedStderr();
+    }
+    TTempDir Root;
+    const std::string Settings = "[Settings]\r\nInvMouse=1\r\nOwnKey=kept\r\n";
+};
+
+TEST_F(OldSettings, MoveOnceKeepingTheirBytesAndSaySo) {
+    TGamePaths paths = Paths();
+    Root.MakeFolder("config");
+    Root.WriteFile("data/peli.ini", Settings);
+    const std::string said = Move(paths);
+    EXPECT_EQ(Root.ReadFile("config/peli.ini"), Settings);
+    EXPECT_FALSE(FileExists(Root.File("data/peli.ini")));
+    EXPECT_EQ(paths.ConfigDir, Root.File("config/"));
+    EXPECT_NE(said.find(Root.File("data/peli.ini")), std::string::npos) << said;
+    EXPECT_NE(said.find(Root.File("config/peli.ini")), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    // Once: a later run finds them in place and says nothing; nor is a newer file in the
+    // settings folder ever replaced by an old one left in the data folder.
+    Root.WriteFile("data/peli.ini", "older");
+    EXPECT_EQ(Move(paths), "");
+    EXPECT_EQ(Root.ReadFile("config/peli.ini"), Settings);
+    EXPECT_EQ(Root.ReadFile("data/peli.ini"), "older");
+}
+
+TEST_F(OldSettings, ThatCannotMoveStayWhereTheyAreForTheRun) {
+    TGamePaths paths = Paths();
+    Root.WriteFile("data/peli.ini", Settings);
+    // No settings folder to move them into.
+    const std::string said = Move(paths);
+    EXPECT_EQ(paths.ConfigDir, paths.SaveDir);
+    EXPECT_EQ(Root.ReadFile("data/peli.ini"), Settings);
+    EXPECT_NE(said.find(Root.File("data/peli.ini")), std::string::npos) << said;
+}
+
+TEST_F(OldSettings, APortableCopyKeepsThemInItsFolder) {
+    TGamePaths paths = Paths();
+    paths.ConfigDir = paths.SaveDir;
+    Root.WriteFile("data/peli.ini", Settings);
+    EXPECT_EQ(Move(paths), "");
+    EXPECT_EQ(Root.ReadFile("data/peli.ini"), Settings);
 }

@@ -40,6 +40,7 @@ protected:
         // The game saves what changes as it goes: into a folder of the test's own, not
         // beside the test program, where a player's copy keeps its files.
         Form->Game.SaveDir = Saves.Path();
+        Form->Game.ConfigDir = Saves.Path();
         Form->Game.IniFile = std::make_unique<TIniFile>(Saves.File("peli.ini"));
         Form->Shell->ApplyViewOption(TViewOption::Windowed);
         // The program comes to the front: the view is made and the timer starts.
@@ -301,6 +302,7 @@ TEST_F(DesktopShell, VirtualPadWalksTheMenuAndItsSettingsPanel) {
     frame();
     TTempDir saves; // the panel saves at once: here, not in the build's folder
     Form->Game.SaveDir = saves.Path();
+    Form->Game.ConfigDir = saves.Path();
     Form->Game.IniFile.reset();
     Form->Game.GameScreen = gsMenu;
     Form->Game.FadeIn = false;

@@ -20,6 +20,7 @@ TEST(MainFormView, NoFrameWorkRunsUntilTheViewExists) {
     TTempDir saves;
     auto form = std::make_unique<TMainForm>();
     form->Game.SaveDir = saves.Path();
+    form->Game.ConfigDir = saves.Path();
     form->Game.IniFile = std::make_unique<TIniFile>(saves.File("peli.ini"));
     form->Shell->ApplyViewOption(TViewOption::Windowed);
     // A component on no form has no window to make its context on.

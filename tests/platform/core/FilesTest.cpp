@@ -174,22 +174,22 @@ TEST(ReadFileTail, GivesTheLastBytesAndTheSize) {
     EXPECT_EQ(size, uint64_t(1) << 40);
 }
 
-TEST(WriteFileAtomic, ReplacesTheFileAndLeavesNoTemporary) {
+TEST(SaveFileAtomic, ReplacesTheFileAndLeavesNoTemporary) {
     TTempDir dir;
     dir.WriteFile("score.dat", "old contents, longer than the new");
-    WriteFileAtomic(dir.File("score.dat"), {'n', 'e', 'w'});
+    SaveFileAtomic(dir.File("score.dat"), {'n', 'e', 'w'});
     EXPECT_EQ(dir.ReadFile("score.dat"), "new");
-    WriteFileAtomic(dir.File("created"), {});
+    SaveFileAtomic(dir.File("created"), {});
     EXPECT_TRUE(FileExists(dir.File("created")));
     EXPECT_EQ(Names(dir.Path(), "*"),
               (std::vector<std::string>{".", "..", "created", "score.dat"}));
 }
 
-TEST(WriteFileAtomic, FailureNamesTheFile) {
+TEST(SaveFileAtomic, FailureNamesTheFile) {
     TTempDir dir;
     const std::string path = dir.File("no/such/folder/peli.ini");
     try {
-        WriteFileAtomic(path, {'x'});
+        SaveFileAtomic(path, {'x'});
         FAIL() << "no error";
     } catch (const EFileError& e) {
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
@@ -197,7 +197,7 @@ TEST(WriteFileAtomic, FailureNamesTheFile) {
     // Renaming over a folder fails after the temporary was written; it is removed again.
     dir.MakeFolder("taken");
     dir.WriteFile("taken/inside", "");
-    EXPECT_THROW(WriteFileAtomic(dir.File("taken"), {'x'}), EFileError);
+    EXPECT_THROW(SaveFileAtomic(dir.File("taken"), {'x'}), EFileError);
     EXPECT_EQ(Names(dir.Path(), "*"), (std::vector<std::string>{".", "..", "taken"}));
 }
 
@@ -220,13 +220,13 @@ TEST(ReadFileBytes, AHugeSparseFileCostsOnlyWhatIsRead) {
     EXPECT_FALSE(more);
 }
 
-TEST(WriteFileAtomic, ReplacesTheTargetOfASymbolicLink) {
+TEST(SaveFileAtomic, ReplacesTheTargetOfASymbolicLink) {
     TTempDir dir;
     dir.MakeFolder("real");
     dir.WriteFile("real/peli.ini", "old");
     ASSERT_EQ(symlink("real/peli.ini", dir.File("link1").c_str()), 0); // relative
     ASSERT_EQ(symlink(dir.File("link1").c_str(), dir.File("peli.ini").c_str()), 0);
-    WriteFileAtomic(dir.File("peli.ini"), {'n', 'e', 'w'});
+    SaveFileAtomic(dir.File("peli.ini"), {'n', 'e', 'w'});
     struct stat info;
     ASSERT_EQ(lstat(dir.File("peli.ini").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -234,7 +234,7 @@ TEST(WriteFileAtomic, ReplacesTheTargetOfASymbolicLink) {
     EXPECT_EQ(Names(dir.File("real"), "*"), (std::vector<std::string>{".", "..", "peli.ini"}));
 }
 
-TEST(WriteFileAtomic, AKillWhileSavingLeavesNoTemporaryBehind) {
+TEST(SaveFileAtomic, AKillWhileSavingLeavesNoTemporaryAfterTheNextStart) {
     TTempDir dir;
     const std::vector<uint8_t> big(8 << 20, 'x');
     for (int kill = 0; kill < 3; ++kill) {
@@ -242,12 +242,15 @@ TEST(WriteFileAtomic, AKillWhileSavingLeavesNoTemporaryBehind) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (;;)
-                WriteFileAtomic(dir.File("score.dat"), big);
+                SaveFileAtomic(dir.File("score.dat"), big);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
+    // The unnamed file has a name only between its link and the rename: a kill in those
+    // microseconds (about one in a hundred here) leaves it, for the next start to remove.
+    RemoveStaleTemporaries(dir.File("score.dat"));
     const std::vector<std::string> names = Names(dir.Path(), "*");
     EXPECT_LE(names.size(), 3u) << names.back(); // ".", ".." and at most score.dat
 }

@@ -202,7 +202,7 @@ struct THostileCatalogue {
 };
 
 void Write(const std::string& Path, const std::string& Bytes) {
-    WriteFileAtomic(Path, std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
+    SaveFileAtomic(Path, std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
 }
 // Valid changed by Change, written to Path.
 auto Changed(std::function<void(std::string&)> Change) {
