@@ -159,18 +159,18 @@ struct TSceneView {
 };
 
 // One frame of the play screen as the form draws it.
-void DrawPlay(const TGameState& Game, TOmbrix& View) {
+void DrawPlay(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View) {
     View.ClearScreen();
     glLoadIdentity();
-    DrawScene(Game, View);
+    DrawScene(Game, Assets, View);
 }
 
 // The game's world (light, sky, building) seen from Eye.
-void DrawBackdrop(const TGameState& Game, TOmbrix& View, const TVector3& Eye,
+void DrawBackdrop(const TGameAssets& Assets, TOmbrix& View, const TVector3& Eye,
                   const TVector3& Target) {
     View.ClearScreen();
     LookAt(Eye, Target);
-    DrawWorld(Game, View);
+    DrawWorld(Assets, View);
 }
 
 int SceneViews(int argc, char** argv) {
@@ -182,14 +182,15 @@ int SceneViews(int argc, char** argv) {
     // The game's own loading and start of a game, on a fixed seed so shots repeat.
     SetRandomizeSource([] { return 1u; });
     TGameState game;
+    TGameAssets assets;
     game.ExeDir = folder;
     TextureFolder = folder + "textures/";
-    LoadAssetFiles(game, view);
+    LoadAssetFiles(game, assets, view);
     TNoHost host;
     NewGame(game, host);
     SetRandomizeSource(nullptr);
 
-    DrawPlay(game, view);
+    DrawPlay(game, assets, view);
     SaveShot(prefix + "_start.png");
     // Firing at a fly just ahead of the craft, in mid-beat, with a puff where the beam
     // meets it.
@@ -203,14 +204,14 @@ int SceneViews(int argc, char** argv) {
     }
     game.Player.Firing = true;
     AddSmoke(game, p.x - 0.9f, p.y, p.z, 0.6f);
-    DrawPlay(game, view);
+    DrawPlay(game, assets, view);
     SaveShot(prefix + "_firing.png");
 
     // Overviews with the flies' spawn points (magenta) and the start (green).
     const std::vector<TVector3> spawns(game.SpawnPoints, game.SpawnPoints + game.SpawnPointCount);
     const TVector3 eyes[] = {MakeVector(40, 30, -40), MakeVector(-40, 30, 40)};
     for (int k = 0; k < 2; ++k) {
-        DrawBackdrop(game, view, eyes[k], MakeVector(0, 8, 0));
+        DrawBackdrop(assets, view, eyes[k], MakeVector(0, 8, 0));
         DrawPoints(spawns, 0.35f, 1, 0, 1);
         DrawPoints({p}, 0.5f, 0, 1, 0);
         SaveShot(prefix + "_overview" + std::to_string(k + 1) + ".png");
@@ -218,11 +219,11 @@ int SceneViews(int argc, char** argv) {
     // A resting fly up close on the landing pad, and the same in flight.
     for (int k = 0; k < 3; ++k) {
         const TVector3 fly = MakeVector(11, 7.3f, -12);
-        DrawBackdrop(game, view, MakeVector(fly.x + 0.35f, fly.y + 0.25f, fly.z + 0.3f), fly);
+        DrawBackdrop(assets, view, MakeVector(fly.x + 0.35f, fly.y + 0.25f, fly.z + 0.3f), fly);
         glPushMatrix();
         glTranslatef(fly.x, fly.y, fly.z);
         glRotatef(-30 - 90, 0, 1, 0); // heading 30 degrees
-        glCallList(game.FlyLists[k]);
+        glCallList(assets.FlyLists[k]);
         glPopMatrix();
         SaveShot(prefix + "_fly" + std::to_string(k + 1) + ".png");
     }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "renderkit/Collision.h"
+#include "util/Collision.h"
 
 namespace {
 

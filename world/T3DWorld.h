@@ -6,8 +6,10 @@
 // Every list is a vector whose size always equals its count field (FObjectCount,
 // FVertexCount, ...); a face's per-corner vectors all hold FCount entries. Code that
 // changes a list directly must keep its count in step.
-// Reading is GL-free; Apply, Draw, BuildDisplayList and LoadMaterialTexture need the
-// OpenGL context to be current.
+// Two libraries share these classes. The model data, its reading and its queries are
+// GL-free (kelvaro_world: world/*.cpp). The members marked [GL] load textures or draw:
+// they need the OpenGL context to be current and are defined in kelvaro_world_gl
+// (world/gl/), so a program that calls one without linking that library does not link.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -68,10 +70,11 @@ public:
     // Reads one material section; Index is on its first line on entry and on its last
     // line on return. GL-free: the texture is loaded separately (LoadMaterialTexture).
     void LoadFromLines(const TW3dLines& Lines, int& Index);
-    // Loads FTextureFile from Folder (TextureFolder when empty) into FTexture; a missing
-    // file leaves the material untextured. Needs a current GL context when the file exists.
+    // [GL] Loads FTextureFile from Folder (TextureFolder when empty) into FTexture; a
+    // missing file leaves the material untextured. Needs a current GL context when the
+    // file exists.
     void LoadMaterialTexture(const std::string& Folder);
-    // Sets colour, specular, ambient and bound texture for this material's faces.
+    // [GL] Sets colour, specular, ambient and bound texture for this material's faces.
     void Apply() const;
     // Whether Apply gives the faces a colour alpha below 1 (FAlpha at most 0.99).
     bool ColourTranslucent() const;
@@ -130,11 +133,12 @@ public:
 
     // An empty world with one material named "Default"; sets TextureFolder if empty.
     TWorld3D();
-    // Constructs, then LoadFromFile; a missing file gives the same world as TWorld3D().
+    // [GL] Constructs, then LoadFromFile; a missing file gives the same world as
+    // TWorld3D().
     explicit TWorld3D(const std::string& FileName);
     static std::unique_ptr<TWorld3D> CreateFromFile(const std::string& FileName);
 
-    // Reads a w3d file and loads its materials' textures (GL context current when a
+    // [GL] Reads a w3d file and loads its materials' textures (GL context current when a
     // texture file exists). A missing file changes nothing. Errors are exceptions naming
     // the file and line; after one the world is empty (as after Clear). A path that holds
     // no regular file (a folder, a FIFO), or a file over 64 MiB, is an EFileError naming
@@ -147,7 +151,7 @@ public:
     // Reads w3d text already in memory; FileName only names it in error messages.
     // Returns the text's version, as ReadFromFile.
     int32_t ReadFromText(const std::string& Text, const std::string& FileName);
-    // LoadMaterialTexture of every material, with TextureFolder.
+    // [GL] LoadMaterialTexture of every material, with TextureFolder.
     void LoadMaterialTextures();
 
     // Frees all objects and materials; material 0 becomes a fresh "New material".
@@ -159,9 +163,9 @@ public:
     // in world units (object placements and FRadius, which must be current).
     float DrawnRadius() const;
 
-    // Issues the OpenGL commands of all objects (normally only inside BuildDisplayList).
+    // [GL] Issues the OpenGL commands of all objects (normally only inside BuildDisplayList).
     void Draw() const;
-    // Compiles the world into display list ListName (a new name when it is 0), after
+    // [GL] Compiles the world into display list ListName (a new name when it is 0), after
     // sorting every object's faces when Sort. The caller owns the list.
     //
     // Only translucent materials draw blended in it: those whose alpha is at most 0.99,
@@ -175,7 +179,7 @@ public:
     // before compiling.
     void BuildDisplayList(uint32_t& ListName, bool Sort);
     void BuildDisplayList(uint32_t& ListName, bool Sort, bool BlendAll);
-    // Whether some material would draw with blending off in a list BuildDisplayList
+    // [GL] Whether some material would draw with blending off in a list BuildDisplayList
     // makes (so a list that blends everything differs from it). Reads GL like it.
     bool HasOpaqueMaterial() const;
 

@@ -43,14 +43,6 @@ void ReadColour(const TW3dWords& Words, float (&Colour)[3], const char* What) {
 
 } // namespace
 
-// Nothing at all at the path is the missing file the reader skips; anything there that
-// is no regular file (a folder, a FIFO, a device) is read, and refused by name.
-void TWorld3D::LoadFromFile(const std::string& FileName) {
-    if (!EntryExists(FileName)) return;
-    ReadFromFile(FileName);
-    LoadMaterialTextures();
-}
-
 int32_t TWorld3D::ReadFromFile(const std::string& FileName) {
     if (!EntryExists(FileName)) return CurrentFileVersion;
     int32_t Version = 0;

@@ -53,14 +53,6 @@ TWorld3D::TWorld3D() {
     if (TextureFolder.empty()) TextureFolder = ExeFolder() + NativePath("textures\\");
 }
 
-TWorld3D::TWorld3D(const std::string& FileName) : TWorld3D() {
-    LoadFromFile(FileName);
-}
-
-std::unique_ptr<TWorld3D> TWorld3D::CreateFromFile(const std::string& FileName) {
-    return std::make_unique<TWorld3D>(FileName);
-}
-
 void TWorld3D::Clear() {
     FObjects.clear();
     FObjects.shrink_to_fit();

@@ -60,35 +60,35 @@ struct TSceneView {
     }
 };
 
-void DrawFlies(const TGameState& Game, const TSceneView& View) {
+void DrawFlies(const TGameState& Game, const TGameAssets& Assets, const TSceneView& View) {
     for (int i = 0; i < Game.FlyCount; ++i) {
         const TFly& fly = Game.Flies[i];
         // A moving fly beats its wings: a random frame in every frame drawn. This draws
         // from the game's one generator, so drawing is part of what a replay repeats:
         // the draw comes first, for flies out of view too.
         const int frame = fly.Moving ? fly.Frame + Random(FlyFrames) : fly.Frame;
-        if (!View.Shows(fly.Position, Game.FlyRadius)) continue;
+        if (!View.Shows(fly.Position, Assets.FlyRadius)) continue;
         const int level =
             View.Options.FlyDetailLevels
-                ? FlyDetailLevel(ProjectedRadiusPixels(View.Volume, fly.Position, Game.FlyRadius))
+                ? FlyDetailLevel(ProjectedRadiusPixels(View.Volume, fly.Position, Assets.FlyRadius))
                 : 0;
         glPushMatrix();
         glTranslatef(fly.Position.x, fly.Position.y, fly.Position.z);
         glRotatef(-fly.Heading - 90, 0, 1, 0);
-        glCallList(FlyDetailList(Game, level, frame));
+        glCallList(FlyDetailList(Assets, level, frame));
         glPopMatrix();
     }
 }
 
 // Inside the craft's matrix (laser) and with the view undone (time bar); additive.
-void DrawLaserAndTimeBar(const TGameState& Game) {
+void DrawLaserAndTimeBar(const TGameState& Game, const TGameAssets& Assets) {
     if (Game.Player.Firing) {
-        glBindTexture(GL_TEXTURE_2D, Game.LaserTexture);
+        glBindTexture(GL_TEXTURE_2D, Assets.LaserTexture);
         glTranslatef(0, 0, LaserHalfLength);
         glScalef(LaserHalfWidth, 0, LaserHalfLength);
         glRotatef(90, 1, 0, 0);
         glColor3f(1, 1, 1);
-        glCallList(Game.QuadList);
+        glCallList(Assets.QuadList);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 
@@ -101,25 +101,25 @@ void DrawLaserAndTimeBar(const TGameState& Game) {
     const int32_t remaining = int32_t(Game.EndTime - GetTickCount());
     if (remaining > 0) {
         glScalef(float(remaining) / TimeBarMsPerUnit, TimeBarHalfHeight, 0);
-        glCallList(Game.QuadList);
+        glCallList(Assets.QuadList);
     }
     glPopMatrix();
 }
 
-void DrawScore(const TGameState& Game) {
+void DrawScore(const TGameState& Game, const TGameAssets& Assets) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(ScorePosition[0], ScorePosition[1], ScorePosition[2]);
     glColor3f(1, 1, 1);
-    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     DrawGameText(ScoreText(Game.Score));
     glPopMatrix();
 }
 
 // After everything opaque: depth-tested but not written, so puffs never hide each other.
-void DrawSmoke(const TGameState& Game, const TSceneView& View) {
+void DrawSmoke(const TGameState& Game, const TGameAssets& Assets, const TSceneView& View) {
     const TVector3& P = Game.Player.Position;
-    glBindTexture(GL_TEXTURE_2D, Game.SmokeTexture);
+    glBindTexture(GL_TEXTURE_2D, Assets.SmokeTexture);
     glDepthMask(GL_FALSE);
     for (int i = 0; i < Game.SmokeCount; ++i) {
         const TSmoke& puff = Game.Smokes[i];
@@ -130,7 +130,7 @@ void DrawSmoke(const TGameState& Game, const TSceneView& View) {
         glRotatef(float(-AngleFromPoints(puff.Position.x, puff.Position.z, P.x, P.z) - 90), 0, 1,
                   0);
         glScalef(SmokeScale, SmokeScale, SmokeScale);
-        glCallList(Game.QuadList);
+        glCallList(Assets.QuadList);
         glPopMatrix();
     }
     glDepthMask(GL_TRUE);
@@ -138,7 +138,7 @@ void DrawSmoke(const TGameState& Game, const TSceneView& View) {
 
 } // namespace
 
-void DrawWorld(const TGameState& Game, TOmbrix& View) {
+void DrawWorld(const TGameAssets& Assets, TOmbrix& View) {
     glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
 
     glPushMatrix();
@@ -146,35 +146,36 @@ void DrawWorld(const TGameState& Game, TOmbrix& View) {
     View.RenderObjects();
     glPopMatrix();
 
-    glCallList(Game.BaseList);
+    glCallList(Assets.BaseList);
 }
 
 // Leaves normal blending, depth test and writes and lighting on, the smoke texture bound.
-void DrawScene(const TGameState& Game, TOmbrix& View, const TDrawOptions& Options) {
+void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
+               const TDrawOptions& Options) {
     const TGameState& game = Game;
     const TPlayer& player = game.Player;
     const TVector3& P = player.Position;
 
     MultPlayCameraView(player);
 
-    DrawWorld(game, View);
+    DrawWorld(Assets, View);
     const TSceneView seen{CurrentViewVolume(), Options};
-    DrawFlies(game, seen);
+    DrawFlies(game, Assets, seen);
 
     glPushMatrix(); // the craft's matrix, until the time bar is drawn
     glTranslatef(P.x, P.y, P.z);
     glMultMatrixf(player.Orientation.m);
-    glCallList(game.CraftList);
+    glCallList(Assets.CraftList);
 
     // Additive pass: the blend function changes here and back once a frame.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glDisable(GL_LIGHTING);
-    DrawLaserAndTimeBar(game);
+    DrawLaserAndTimeBar(game, Assets);
     glPopMatrix();
-    DrawScore(game);
+    DrawScore(game, Assets);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
 
-    DrawSmoke(game, seen);
+    DrawSmoke(game, Assets, seen);
     glEnable(GL_LIGHTING);
 }

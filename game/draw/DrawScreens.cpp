@@ -137,17 +137,17 @@ void DrawHint(const std::string& Text) {
 
 } // namespace
 
-void DrawMenu(const TGameState& Game) {
+void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     const double t = Ticks();
     PlaceBackdrop(t);
-    glCallList(Game.BaseList); // lit by the light as last positioned
+    glCallList(Assets.BaseList); // lit by the light as last positioned
 
     glLoadIdentity();
     Translate(MenuHeaderPosition);
     glColor3f(1, 1, 1);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     if (Game.SettingsOpen)
         DrawSettingsPanel(Game, t);
     else
@@ -171,7 +171,7 @@ void DrawMenu(const TGameState& Game) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas) {
+void DrawIntro(TGameState& Game, const TGameAssets& Assets, float Lag, const TCanvas& FormCanvas) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glLoadIdentity();
@@ -180,7 +180,7 @@ void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas) {
     glTranslatef(0, 0, -IntroDepth);
     glRotatef(IntroLean, 1, 0, 0);
     glTranslatef(0, Game.IntroScroll - IntroStartDrop, 0);
-    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     // Only the lines that can show: measuring and drawing every line of a long text in
     // every frame would stall the intro.
     const TLineRange visible = VisibleIntroLines(Game.IntroScroll, int(Game.IntroLines.size()));
@@ -202,21 +202,21 @@ void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void DrawStats(const TGameState& Game) {
+void DrawStats(const TGameState& Game, const TGameAssets& Assets) {
     const double t = Ticks();
     PlaceBackdrop(t);
     const double a = t / StatsLightMsPerDegree * Pi / 180; // radians
     const GLfloat light[4] = {GLfloat(StatsLightRadius * std::cos(a)), StatsLightHeight,
                               GLfloat(StatsLightRadius * std::sin(a)), 1};
     glLightfv(GL_LIGHT0, GL_POSITION, light);
-    glCallList(Game.BaseList);
+    glCallList(Assets.BaseList);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glLoadIdentity();
     Translate(StatsPosition);
     glColor3f(1, 1, 1);
-    glBindTexture(GL_TEXTURE_2D, Game.FontTexture);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     for (int i = 0; i < HighScoreCount; ++i) {
         glPushMatrix();
         StatsRowColour(i);
@@ -235,14 +235,14 @@ void DrawStats(const TGameState& Game) {
 }
 
 // A black quad over the whole view, FadeAlpha opaque.
-void DrawFadeOverlay(const TGameState& Game) {
+void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets) {
     glLoadIdentity();
     glTranslatef(0, 0, -1);
     glColor4f(0, 0, 0, Game.FadeAlpha);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    glCallList(Game.QuadList); // spans -1 to 1 in x and y: covers the view at z = -1
+    glCallList(Assets.QuadList); // spans -1 to 1 in x and y: covers the view at z = -1
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
 }

@@ -1,25 +1,28 @@
-// DrawScreens.h -- the drawing of each screen from the game's state: play (DrawScene.cpp),
-// menu, intro and high-score table (DrawScreens.cpp), and the fade overlay over any of
-// them. Each runs once a frame between ClearScreen and SwapScreen with the view's
-// context current and the model-view matrix at identity. Drawing reads the state; only
-// the intro's scroll (a drawing-time animation of the intro screen) moves it on.
+// DrawScreens.h -- the drawing of each screen from the game's state and the GL names of
+// what it draws (TGameAssets): play (DrawScene.cpp), menu, intro and high-score table
+// (DrawScreens.cpp), and the fade overlay over any of them. Each runs once a frame between
+// ClearScreen and SwapScreen with the view's context current and the model-view matrix at identity.
+// Drawing reads the state; only the intro's scroll (a drawing-time animation of the intro screen)
+// moves it on.
 #pragma once
 #include "engine/Ombrix.h"
 #include "game/draw/DrawOptions.h"
+#include "game/draw/GameAssets.h"
 #include "game/rules/GameState.h"
 #include "platform/sdl/Canvas.h"
 
 // The play screen; View draws the sky (the objects added to it at loading). Options turn
 // the drawing savings off for development runs.
-void DrawScene(const TGameState& Game, TOmbrix& View, const TDrawOptions& Options = {});
+void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
+               const TDrawOptions& Options = {});
 // The play screen's world seen from the current model-view matrix: the light placed,
 // the sky at the building's scale, the building. (DrawScene's first part; tools that
 // look at the game's world from elsewhere use it too.)
-void DrawWorld(const TGameState& Game, TOmbrix& View);
-void DrawMenu(const TGameState& Game);
+void DrawWorld(const TGameAssets& Assets, TOmbrix& View);
+void DrawMenu(const TGameState& Game, const TGameAssets& Assets);
 // Scrolls the intro by Lag milliseconds and ends it after the text. The lines are
 // centred by their width in FormCanvas's font (the form's, not the font texture's).
-void DrawIntro(TGameState& Game, float Lag, const TCanvas& FormCanvas);
-void DrawStats(const TGameState& Game);
+void DrawIntro(TGameState& Game, const TGameAssets& Assets, float Lag, const TCanvas& FormCanvas);
+void DrawStats(const TGameState& Game, const TGameAssets& Assets);
 // While a fade runs: the black overlay, FadeAlpha opaque.
-void DrawFadeOverlay(const TGameState& Game);
+void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets);

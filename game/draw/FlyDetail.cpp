@@ -1,7 +1,7 @@
 // FlyDetail.cpp -- choosing a fly's level of detail and its display list.
 #include "game/draw/FlyDetail.h"
 
-#include "game/rules/GameState.h"
+#include "game/draw/GameAssets.h"
 
 const double FlyFullDetailPixels = 20;
 const double FlyCoarseDetailPixels = 6;
@@ -12,12 +12,12 @@ int FlyDetailLevel(double RadiusPixels) {
     return 2;
 }
 
-uint32_t FlyDetailList(const TGameState& Game, int Level, int Frame) {
+uint32_t FlyDetailList(const TGameAssets& Assets, int Level, int Frame) {
     if (Level > 0 && Level < FlyDetailLevels) {
-        const uint32_t list = Game.FlyDetailLists[Level - 1][Frame];
+        const uint32_t list = Assets.FlyDetailLists[Level - 1][Frame];
         if (list != 0) return list;
     }
-    return Game.FlyLists[Frame];
+    return Assets.FlyLists[Frame];
 }
 
 std::string FlyDetailFileName(int Frame, int Level) {

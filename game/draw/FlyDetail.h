@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+struct TGameAssets;
 struct TGameState;
 class TWorld3D;
 
@@ -22,14 +23,15 @@ int FlyDetailLevel(double RadiusPixels);
 
 // The display list that draws Frame (0 to 2) at Level; full detail where that level is
 // missing.
-uint32_t FlyDetailList(const TGameState& Game, int Level, int Frame);
+uint32_t FlyDetailList(const TGameAssets& Assets, int Level, int Frame);
 
 // "objects\Fly1.lod1.w3d" for Frame 1 (1 to 3), Level 1: the data name of a level's file.
 std::string FlyDetailFileName(int Frame, int Level);
 
-// Loads the lower levels of wing frame Frame (1 to 3) from ExeDir, if their files are
-// there, into Game.FlyDetailLists: each is scaled by Scale, the factor that fitted the
-// full-detail frame, and takes its textures from FullFrame's materials that name the same
-// images rather than loading them again. Widens Game.FlyRadius to hold them. Needs the
-// GL context; a level file that cannot be read is an EFileError naming it.
-void LoadFlyDetail(TGameState& Game, const TWorld3D& FullFrame, int Frame, float Scale);
+// Loads the lower levels of wing frame Frame (1 to 3) from Game.ExeDir, if their files
+// are there, into Assets.FlyDetailLists: each is scaled by Scale, the factor that fitted
+// the full-detail frame, and takes its textures from FullFrame's materials that name the
+// same images rather than loading them again. Widens Assets.FlyRadius to hold them. Needs
+// the GL context; a level file that cannot be read is an EFileError naming it.
+void LoadFlyDetail(const TGameState& Game, TGameAssets& Assets, const TWorld3D& FullFrame,
+                   int Frame, float Scale);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/draw/FlyDetail.h"
+#include "game/draw/GameAssets.h"
 #include "game/rules/GameState.h"
 #include "platform/core/Files.h"
 #include "util/MathUtil.h"
@@ -28,7 +29,8 @@ void TakeTextures(const TWorld3D& Full, TWorld3D& Detail) {
 
 } // namespace
 
-void LoadFlyDetail(TGameState& Game, const TWorld3D& FullFrame, int Frame, float Scale) {
+void LoadFlyDetail(const TGameState& Game, TGameAssets& Assets, const TWorld3D& FullFrame,
+                   int Frame, float Scale) {
     for (int level = 1; level < FlyDetailLevels; ++level) {
         const std::string file = Game.ExeDir + NativePath(FlyDetailFileName(Frame, level));
         // No file: that level draws at full detail. Something else in its place (a folder,
@@ -39,7 +41,7 @@ void LoadFlyDetail(TGameState& Game, const TWorld3D& FullFrame, int Frame, float
         TakeTextures(FullFrame, detail);
         for (T3DObject& object : detail.FObjects)
             if (Scale > 0) object.Scale(Scale, Scale, Scale);
-        detail.BuildDisplayList(Game.FlyDetailLists[level - 1][Frame - 1], /*Sort*/ true);
-        Game.FlyRadius = std::max(Game.FlyRadius, detail.DrawnRadius());
+        detail.BuildDisplayList(Assets.FlyDetailLists[level - 1][Frame - 1], /*Sort*/ true);
+        Assets.FlyRadius = std::max(Assets.FlyRadius, detail.DrawnRadius());
     }
 }

@@ -1,10 +1,12 @@
 // LoadAssets.cpp -- the view's loading: the font, laser and smoke textures, the
-// unit quad, the building (with the flies' spawn points taken from its markers), the
-// craft, the sky and the three fly frames. Runs once, with the new view's context
-// current; the lists and textures live as long as the view.
+// unit quad, the building (read and set up for play by the rules, LoadBaseWorld, and
+// compiled here), the craft, the sky and the three fly frames. Runs once per view, with
+// its context current; the lists and textures live as long as the view.
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GLObjects.h"
 #include "game/draw/AssetFiles.h"
@@ -12,63 +14,53 @@
 #include "game/draw/GameText.h"
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Building.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "renderkit/GLContext.h"
 #include "renderkit/GLText.h"
 #include "renderkit/Textures.h"
 #include "util/FileSearch.h"
-#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 namespace {
 
-constexpr float BuildingScale = 20; // the building (and the sky) at 20/100 of file size
-constexpr float CraftSize = 10;     // largest side 0.1 world units
-constexpr float FlySize = 20;       // largest side 0.2 world units
+constexpr float CraftSize = 10; // largest side 0.1 world units
+constexpr float FlySize = 20;   // largest side 0.2 world units
 
-// The building and the craft are indispensable: the simulation and the drawing use
-// their object 0. A missing file loads as a world without objects, so both cases are
-// caught by the count; the message tells which of the two it was.
-void CheckModel(const TWorld3D& World, const std::string& FileName) {
-    if (World.FObjectCount > 0) return;
-    throw EFileError(FileExists(FileName) ? FileName + ": no object in this model"
-                                          : FileName + " not found!");
+// The building's display list from the rules' building, with its materials' textures.
+// The state's building keeps its materials as read: the texture names belong to the
+// view and die with it, and the compiled list holds all it needs of them. The rules
+// sorted the faces already, in the order the collision scan visits them.
+void BuildBaseList(TWorld3D& Building, TGameAssets& Assets) {
+    std::vector<TMaterial> asRead = Building.FMaterials;
+    Building.LoadMaterialTextures();
+    Building.BuildDisplayList(Assets.BaseList, /*Sort*/ false);
+    Building.FMaterials = std::move(asRead);
 }
 
 } // namespace
 
-void LoadAssetFiles(TGameState& Game, TOmbrix& View) {
-    TGameState& game = Game;
-    const std::string& dir = game.ExeDir;
+void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
+    const std::string& dir = Game.ExeDir;
 
-    BuildFontTexture(game.FontTexture, GameFontName, GameFontTextureSize, GameFontSize, true);
-    LoadTexture(dir + NativePath(LaserTextureName), game.LaserTexture, LaserAlphaMode, "");
-    LoadTexture(dir + NativePath(SmokeTextureName), game.SmokeTexture, SmokeAlphaMode, "");
-    BuildQuadList(game.QuadList, /*Textured*/ true, /*WithNormals*/ false, /*DoubleSided*/ true,
+    BuildFontTexture(Assets.FontTexture, GameFontName, GameFontTextureSize, GameFontSize, true);
+    LoadTexture(dir + NativePath(LaserTextureName), Assets.LaserTexture, LaserAlphaMode, "");
+    LoadTexture(dir + NativePath(SmokeTextureName), Assets.SmokeTexture, SmokeAlphaMode, "");
+    BuildQuadList(Assets.QuadList, /*Textured*/ true, /*WithNormals*/ false, /*DoubleSided*/ true,
                   /*Mirrored*/ false);
 
-    const std::string buildingFile = dir + NativePath(BuildingModelName);
-    // The index points into the building it was built over: drop it before that goes.
-    game.BaseIndex.reset();
-    game.BaseWorld = TWorld3D::CreateFromFile(buildingFile);
-    CheckModel(*game.BaseWorld, buildingFile);
-    game.BaseWorld->FObjects[0].Scale(BuildingScale, BuildingScale, BuildingScale);
-    TakeSpawnPoints(game);
-    game.BaseWorld->BuildDisplayList(game.BaseList, /*Sort*/ true);
-    // Built after the sort above: the scan's face order is the display list's.
-    IndexBaseWorld(game);
+    LoadBaseWorld(Game, dir + NativePath(BuildingModelName));
+    BuildBaseList(*Game.BaseWorld, Assets);
 
     auto scratch = std::make_unique<TWorld3D>();
     const std::string craftFile = dir + NativePath(CraftModelName);
     scratch->LoadFromFile(craftFile);
     CheckModel(*scratch, craftFile);
     scratch->FObjects[0].FitToSize(CraftSize);
-    scratch->BuildDisplayList(game.CraftList, /*Sort*/ true);
+    scratch->BuildDisplayList(Assets.CraftList, /*Sort*/ true);
 
     View.AddObject<TGLModel>().LoadFromFile(dir + NativePath(SkyModelName));
 
-    game.FlyRadius = 0;
+    Assets.FlyRadius = 0;
     for (int k = 1; k <= FlyFrameCount; ++k) {
         // A missing frame leaves the scratch world as it was: that frame repeats the
         // model loaded before it, fitted again.
@@ -79,8 +71,8 @@ void LoadAssetFiles(TGameState& Game, TOmbrix& View) {
             fit = scratch->FObjects[0].FitScale(FlySize);
             scratch->FObjects[0].FitToSize(FlySize);
         }
-        scratch->BuildDisplayList(game.FlyLists[k - 1], /*Sort*/ true);
-        game.FlyRadius = std::max(game.FlyRadius, scratch->DrawnRadius());
-        LoadFlyDetail(game, *scratch, k, fit);
+        scratch->BuildDisplayList(Assets.FlyLists[k - 1], /*Sort*/ true);
+        Assets.FlyRadius = std::max(Assets.FlyRadius, scratch->DrawnRadius());
+        LoadFlyDetail(Game, Assets, *scratch, k, fit);
     }
 }

@@ -1,6 +1,9 @@
-// Building.cpp -- spawn points from the building's markers, and the base scan.
+// Building.cpp -- the building's loading, spawn points from its markers, and the base
+// scan.
 #include "game/rules/Building.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
@@ -11,6 +14,25 @@ constexpr double BuildingScale = 20;
 constexpr float NoBuildingDistance = 100; // the scan's answer when nothing is nearer
 
 } // namespace
+
+void CheckModel(const TWorld3D& World, const std::string& FileName) {
+    if (World.FObjectCount > 0) return;
+    throw EFileError(FileExists(FileName) ? FileName + ": no object in this model"
+                                          : FileName + " not found!");
+}
+
+void LoadBaseWorld(TGameState& Game, const std::string& FileName) {
+    // The index points into the building it was built over: drop it before that goes.
+    Game.BaseIndex.reset();
+    Game.BaseWorld = std::make_unique<TWorld3D>();
+    Game.BaseWorld->ReadFromFile(FileName);
+    CheckModel(*Game.BaseWorld, FileName);
+    const float scale = float(BuildingScale);
+    Game.BaseWorld->FObjects[0].Scale(scale, scale, scale);
+    TakeSpawnPoints(Game);
+    Game.BaseWorld->SortFaces();
+    IndexBaseWorld(Game);
+}
 
 void TakeSpawnPoints(TGameState& Game) {
     Game.SpawnPointCount = 0;

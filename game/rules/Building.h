@@ -4,10 +4,25 @@
 // The building model (BaseWorld) is in model units, 100 per world unit; object 0 is its
 // mesh, and after loading every further object is a marker.
 #pragma once
+#include <string>
+
 #include "game/rules/GameState.h"
 
 // Model files are in 1/100 world unit.
 constexpr float ModelUnitsPerWorldUnit = 100;
+
+// The building and the craft are indispensable: the simulation and the drawing use
+// their object 0. A missing model file reads as a world without objects; an EFileError
+// names the file and tells which of the two it was.
+void CheckModel(const TWorld3D& World, const std::string& FileName);
+
+// The building as play needs it, from its model file: read (GL-free: the drawing loads
+// the materials' textures), object 0 scaled by 20, the markers made spawn points
+// (TakeSpawnPoints), the faces sorted in the order the display list draws and the scan
+// visits them, and the collision index built (IndexBaseWorld). The old building and its
+// index go first. EFileError (CheckModel) or the reader's error naming the file when it
+// cannot be used.
+void LoadBaseWorld(TGameState& Game, const std::string& FileName);
 
 // Turns every object after the first into a spawn point, last object first, at its
 // position scaled like the building (x 20 / 100), and deletes it, so only the mesh

@@ -1,14 +1,15 @@
 // GameState.h -- all of the game's state in one place, in parts that live apart: the
-// folders (TGameFolders), the player's settings (TGameSettings), the GL names of what the
-// screens draw (TGameAssets), and the play itself (the screens and fades, the high-score
-// table, the craft, the flies and smoke puffs, the frame's events); and the host
-// interface through which the game reaches its window.
+// folders (TGameFolders), the player's settings (TGameSettings), and the play itself
+// (the screens and fades, the high-score table, the building, the craft, the flies and
+// smoke puffs, the frame's events); and the host interface through which the game
+// reaches its window.
 //
 // The form owns one TGameState (TMainForm::Game); the simulation, the controls and the
 // screen flow work on it, so tests build one, drive it and throw it away. Each part is
 // a base of TGameState, so its fields read as the game's own (Game.InvMouse) and the
-// part can be reset or handed on alone (Game.Assets() = TGameAssets() when a display
-// switch makes a new view: the play goes on untouched).
+// part can be handed on alone. The state holds no GL names: what the screens draw
+// (TGameAssets, game/draw) lives beside it in the form, and a display switch resets
+// that alone while the play goes on untouched.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -136,25 +137,7 @@ struct TGameSettings {
     bool SaveSettingsAllowed = true;
 };
 
-// GL display-list and texture names of what the screens draw, 0 until made. They die
-// with the view (its GL context): a new view starts from a fresh TGameAssets.
-struct TGameAssets {
-    uint32_t BaseList = 0;
-    uint32_t QuadList = 0;
-    uint32_t FlyLists[3] = {};
-    // The lower levels of detail of the three frames (see FlyDetail.h): [level - 1][frame],
-    // 0 where a level's file is missing, which then draws at full detail.
-    uint32_t FlyDetailLists[2][3] = {};
-    // Radius of a sphere about a fly's position that holds every frame at every level,
-    // world units: a fly whose sphere lies outside the view cannot show.
-    float FlyRadius = 0;
-    uint32_t CraftList = 0;
-    uint32_t FontTexture = 0;
-    uint32_t LaserTexture = 0;
-    uint32_t SmokeTexture = 0;
-};
-
-struct TGameState : TGameFolders, TGameSettings, TGameAssets {
+struct TGameState : TGameFolders, TGameSettings {
     TGameState();
     ~TGameState();
     TGameState(const TGameState&) = delete;
@@ -169,8 +152,6 @@ struct TGameState : TGameFolders, TGameSettings, TGameAssets {
     const TGameFolders& Folders() const { return *this; }
     TGameSettings& Settings() { return *this; }
     const TGameSettings& Settings() const { return *this; }
-    TGameAssets& Assets() { return *this; }
-    const TGameAssets& Assets() const { return *this; }
 
     // Screens and fades. The overlay is black with opacity FadeAlpha.
     TGameScreen GameScreen = gsPlay;

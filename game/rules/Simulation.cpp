@@ -11,7 +11,7 @@
 #include "game/rules/HighScores.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
-#include "renderkit/Collision.h"
+#include "util/Collision.h"
 
 namespace {
 

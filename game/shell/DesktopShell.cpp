@@ -23,8 +23,8 @@ struct TScreenKept {
 
 // The GL names die with the view. Zero asks the loaders for new names in the next
 // view; an old name given back there could be one the new view has handed out already.
-void ForgetViewNames(TGameState& Game) {
-    Game.Assets() = TGameAssets();
+void ForgetViewNames(TGameAssets& Assets) {
+    Assets = TGameAssets();
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void TDesktopShell::TrackWindow() {
 void TDesktopShell::BeforeSwap() {
     if (!FForm.Ombrix->Initialized()) return;
     if (ShowFramesPerSecond)
-        DrawFramesPerSecond(FForm.Game.FontTexture, FForm.GLTimer->FramesPerSecond());
+        DrawFramesPerSecond(FForm.Assets.FontTexture, FForm.GLTimer->FramesPerSecond());
     if (FScreenshotPending) TakeScreenshot();
 }
 
@@ -127,7 +127,7 @@ void TDesktopShell::SwitchFullScreen() {
     const TScreenKept kept = {game.GameScreen, game.FadeIn, game.FadeOut, game.FadeAlpha};
     const bool fullScreen = !FForm.Ombrix->FullScreen();
     TrackWindow(); // the window as the player left it, before full screen covers it
-    if (FForm.Ombrix->Initialized()) ForgetViewNames(game);
+    if (FForm.Ombrix->Initialized()) ForgetViewNames(FForm.Assets);
     FForm.Ombrix->SetFullScreen(fullScreen);
     game.GameScreen = kept.GameScreen;
     game.FadeIn = kept.FadeIn;

@@ -196,7 +196,7 @@ void TMainForm::ScreenWork(float Lag) {
 }
 
 void TMainForm::DrawOverlay(bool View) {
-    if (View && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game);
+    if (View && (Game.FadeIn || Game.FadeOut)) DrawFadeOverlay(Game, Assets);
 }
 
 // The sound hears what the frame did: the play events the rules wrote since the last
@@ -226,7 +226,7 @@ bool TMainForm::SavesFiles() const {
 void TMainForm::LoadAssets() {
     if (ReadAhead) ReadAhead->Install();
     try {
-        LoadAssetFiles(Game, *Ombrix);
+        LoadAssetFiles(Game, Assets, *Ombrix);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         Close();
@@ -238,19 +238,19 @@ void TMainForm::LoadAssets() {
 }
 
 void TMainForm::DrawScene() {
-    ::DrawScene(Game, *Ombrix, DrawOptions);
+    ::DrawScene(Game, Assets, *Ombrix, DrawOptions);
 }
 
 void TMainForm::DrawMenu() {
-    ::DrawMenu(Game);
+    ::DrawMenu(Game, Assets);
 }
 
 void TMainForm::DrawIntro(float Lag) {
-    ::DrawIntro(Game, Lag, Canvas());
+    ::DrawIntro(Game, Assets, Lag, Canvas());
 }
 
 void TMainForm::DrawStats() {
-    ::DrawStats(Game);
+    ::DrawStats(Game, Assets);
 }
 
 void TMainForm::GameLoop(float Lag) {

@@ -13,6 +13,7 @@
 #include "game/demo/DemoHost.h"
 #include "game/demo/FrameProbe.h"
 #include "game/draw/DrawOptions.h"
+#include "game/draw/GameAssets.h"
 #include "game/rules/GameState.h"
 #include "game/shell/DesktopShell.h"
 #include "game/shell/FrameAids.h"
@@ -40,6 +41,9 @@ public:
     std::unique_ptr<TSoundShell> Sound;
 
     TGameState Game;
+    // The GL names of what the screens draw, beside the state: they belong to the view
+    // and are reset with it (a display switch), while the play goes on.
+    TGameAssets Assets;
     TFrameProbe* const Probe;
     // The play screen's drawing savings (all on unless a development run turns them off).
     TDrawOptions DrawOptions;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/draw/FlyDetail.h"
+#include "game/draw/GameAssets.h"
 #include "game/rules/GameState.h"
 #include "platform/core/PngWriter.h"
 #include "renderkit/GLContext.h"
@@ -34,16 +35,16 @@ std::string BuildFolder() {
 
 // The three frames from the build's content and their lower levels from ExeDir, the way
 // LoadAssets loads them.
-void LoadFlies(TGameState& Game, const std::string& ExeDir) {
+void LoadFlies(TGameState& Game, TGameAssets& Assets, const std::string& ExeDir) {
     Game.ExeDir = ExeDir;
     TWorld3D scratch;
     for (int k = 1; k <= 3; ++k) {
         scratch.LoadFromFile(BuildFolder() + "objects/Fly" + std::to_string(k) + ".w3d");
         const float fit = scratch.FObjects.at(0).FitScale(FlySize);
         scratch.FObjects[0].FitToSize(FlySize);
-        scratch.BuildDisplayList(Game.FlyLists[k - 1], true);
-        Game.FlyRadius = std::max(Game.FlyRadius, scratch.DrawnRadius());
-        LoadFlyDetail(Game, scratch, k, fit);
+        scratch.BuildDisplayList(Assets.FlyLists[k - 1], true);
+        Assets.FlyRadius = std::max(Assets.FlyRadius, scratch.DrawnRadius());
+        LoadFlyDetail(Game, Assets, scratch, k, fit);
     }
 }
 
@@ -104,16 +105,16 @@ protected:
 
     // Pixels visibly changed, summed over three frames and six headings: between Level
     // and the level below it (Shift 0), or between Level and itself moved by Shift.
-    int Changed(const TGameState& Game, int Level, double RadiusPixels, double Shift) {
+    int Changed(const TGameAssets& Assets, int Level, double RadiusPixels, double Shift) {
         int sum = 0;
         for (int frame = 0; frame < 3; ++frame)
             for (float heading : {0.f, 50.f, 100.f, 160.f, 230.f, 300.f}) {
-                const uint32_t list = FlyDetailList(Game, Level, frame);
-                const TImage a = DrawFly(list, Game.FlyRadius, RadiusPixels, heading, 0);
-                const TImage b = Shift == 0
-                                     ? DrawFly(FlyDetailList(Game, Level + 1, frame),
-                                               Game.FlyRadius, RadiusPixels, heading, 0)
-                                     : DrawFly(list, Game.FlyRadius, RadiusPixels, heading, Shift);
+                const uint32_t list = FlyDetailList(Assets, Level, frame);
+                const TImage a = DrawFly(list, Assets.FlyRadius, RadiusPixels, heading, 0);
+                const TImage b =
+                    Shift == 0 ? DrawFly(FlyDetailList(Assets, Level + 1, frame), Assets.FlyRadius,
+                                         RadiusPixels, heading, 0)
+                               : DrawFly(list, Assets.FlyRadius, RadiusPixels, heading, Shift);
                 sum += VisiblyChanged(a, b);
             }
         return sum;
@@ -126,17 +127,18 @@ protected:
 
 TEST_F(FlyDetailGL, GeneratedLevelsLoadBesideTheFullFrames) {
     TGameState game;
-    LoadFlies(game, BuildFolder());
-    std::set<uint32_t> lists(std::begin(game.FlyLists), std::end(game.FlyLists));
-    for (const auto& level : game.FlyDetailLists)
+    TGameAssets assets;
+    LoadFlies(game, assets, BuildFolder());
+    std::set<uint32_t> lists(std::begin(assets.FlyLists), std::end(assets.FlyLists));
+    for (const auto& level : assets.FlyDetailLists)
         for (const uint32_t list : level) {
             EXPECT_TRUE(glIsList(list));
             lists.insert(list);
         }
     EXPECT_EQ(lists.size(), 9u);
     // About a fly's half length, the wings spread: the sphere holds every level.
-    EXPECT_GT(game.FlyRadius, 0.1f);
-    EXPECT_LT(game.FlyRadius, 0.2f);
+    EXPECT_GT(assets.FlyRadius, 0.1f);
+    EXPECT_LT(assets.FlyRadius, 0.2f);
 }
 
 TEST_F(FlyDetailGL, MissingLevelFilesDrawAtFullDetail) {
@@ -147,7 +149,8 @@ TEST_F(FlyDetailGL, MissingLevelFilesDrawAtFullDetail) {
     bytes << level.rdbuf();
     folder.WriteFile("objects/Fly2.lod1.w3d", bytes.str());
     TGameState game;
-    LoadFlies(game, folder.Path());
+    TGameAssets assets;
+    LoadFlies(game, assets, folder.Path());
     const struct {
         int Level, Frame;
         bool Own; // drawn from the level's own list
@@ -155,30 +158,32 @@ TEST_F(FlyDetailGL, MissingLevelFilesDrawAtFullDetail) {
                  {2, 1, false}, {1, 2, false}, {2, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.Level << " frame " << c.Frame);
-        const uint32_t list = FlyDetailList(game, c.Level, c.Frame);
-        EXPECT_EQ(list == game.FlyLists[c.Frame], !c.Own || c.Level == 0);
+        const uint32_t list = FlyDetailList(assets, c.Level, c.Frame);
+        EXPECT_EQ(list == assets.FlyLists[c.Frame], !c.Own || c.Level == 0);
         EXPECT_TRUE(glIsList(list));
     }
 }
 
 TEST_F(FlyDetailGL, EachSwitchChangesFewerPixelsThanAHalfPixelMove) {
     TGameState game;
-    LoadFlies(game, BuildFolder());
+    TGameAssets assets;
+    LoadFlies(game, assets, BuildFolder());
     const struct {
         int Level; // switching between this level and the next
         double RadiusPixels;
     } switches[] = {{0, FlyFullDetailPixels}, {1, FlyCoarseDetailPixels}};
     for (const auto& s : switches) {
         SCOPED_TRACE(testing::Message() << "level " << s.Level << " at " << s.RadiusPixels);
-        const int switched = Changed(game, s.Level, s.RadiusPixels, 0);
-        const int moved = Changed(game, s.Level, s.RadiusPixels, 0.5);
+        const int switched = Changed(assets, s.Level, s.RadiusPixels, 0);
+        const int moved = Changed(assets, s.Level, s.RadiusPixels, 0.5);
         EXPECT_GT(switched, 0) << "the levels differ";
         EXPECT_LT(switched, moved);
         RecordProperty("level" + std::to_string(s.Level) + "_switched", switched);
         RecordProperty("level" + std::to_string(s.Level) + "_moved", moved);
         for (const int level : {s.Level, s.Level + 1})
-            SaveShot(DrawFly(FlyDetailList(game, level, 0), game.FlyRadius, s.RadiusPixels, 50, 0),
-                     "switch-" + std::to_string(s.Level) + "-at-" +
-                         std::to_string(int(s.RadiusPixels)) + "px-level-" + std::to_string(level));
+            SaveShot(
+                DrawFly(FlyDetailList(assets, level, 0), assets.FlyRadius, s.RadiusPixels, 50, 0),
+                "switch-" + std::to_string(s.Level) + "-at-" + std::to_string(int(s.RadiusPixels)) +
+                    "px-level-" + std::to_string(level));
     }
 }

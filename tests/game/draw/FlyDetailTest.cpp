@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/draw/FlyDetail.h"
-#include "game/rules/GameState.h"
+#include "game/draw/GameAssets.h"
 
 TEST(FlyDetail, LevelBySizeOnScreen) {
     const struct {
@@ -25,17 +25,17 @@ TEST(FlyDetail, LevelBySizeOnScreen) {
 }
 
 TEST(FlyDetail, ListsFallBackToFullDetailWhereALevelIsMissing) {
-    TGameState game;
-    game.FlyLists[0] = 10, game.FlyLists[1] = 11, game.FlyLists[2] = 12;
-    game.FlyDetailLists[0][0] = 20, game.FlyDetailLists[0][1] = 21; // level 1, frame 3 missing
-    game.FlyDetailLists[1][2] = 32;                                 // level 2: frame 3 only
+    TGameAssets assets;
+    assets.FlyLists[0] = 10, assets.FlyLists[1] = 11, assets.FlyLists[2] = 12;
+    assets.FlyDetailLists[0][0] = 20, assets.FlyDetailLists[0][1] = 21; // level 1, frame 3 missing
+    assets.FlyDetailLists[1][2] = 32;                                   // level 2: frame 3 only
     const struct {
         int Level, Frame;
         uint32_t List;
     } cases[] = {{0, 0, 10}, {0, 2, 12}, {1, 0, 20}, {1, 1, 21}, {1, 2, 12},
                  {2, 0, 10}, {2, 1, 11}, {2, 2, 32}, {3, 1, 11}};
     for (const auto& c : cases)
-        EXPECT_EQ(FlyDetailList(game, c.Level, c.Frame), c.List)
+        EXPECT_EQ(FlyDetailList(assets, c.Level, c.Frame), c.List)
             << "level " << c.Level << " frame " << c.Frame;
 }
 

@@ -16,17 +16,14 @@
 
 namespace {
 
-// The building as the game loads it: object 0 scaled by 20, the markers made spawn
-// points and deleted, the faces sorted as compiling the display list does.
+// The building as the game loads it (LoadBaseWorld), with the index that was there
+// before kept in place of the one loading builds: each test chooses the scan's index.
 void LoadBuilding(TGameState& Game) {
     const std::string FileName = std::string(KELVARO_BIN_DIR) + "/objects/kelvaro.w3d";
     ASSERT_TRUE(FileExists(FileName)) << FileName << " is missing: build the content first";
-    Game.BaseWorld = std::make_unique<TWorld3D>();
-    Game.BaseWorld->ReadFromFile(FileName);
-    ASSERT_GE(Game.BaseWorld->FObjectCount, 1);
-    Game.BaseWorld->FObjects[0].Scale(20, 20, 20);
-    TakeSpawnPoints(Game);
-    Game.BaseWorld->SortFaces();
+    std::unique_ptr<TFaceIndex> Before = std::move(Game.BaseIndex);
+    LoadBaseWorld(Game, FileName);
+    Game.BaseIndex = std::move(Before);
 }
 
 bool SameBits(const void* A, const void* B, size_t Size) {

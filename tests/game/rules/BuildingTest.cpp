@@ -1,14 +1,19 @@
-// BuildingTest.cpp -- collisions with the base building: the base scan, the craft's
-// bounce (and its event) and a fly's bounce and landing, on a small floor built here.
+// BuildingTest.cpp -- the base building: its loading for play, the base scan, the
+// craft's bounce (and its event) and a fly's bounce and landing, on a small floor built
+// here.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/rules/Building.h"
 #include "game/rules/Simulation.h"
+#include "platform/core/Errors.h"
 #include "support/GameTestSupport.h"
+#include "support/TempDir.h"
+#include "world/FaceIndex.h"
 #include "world/T3DWorld.h"
 
 namespace {
@@ -211,3 +216,49 @@ TEST_F(Building, NoBuildingNoSpawnPoints) {
 }
 
 } // namespace
+
+// The plate of tests/data/w3d (one quad, corners at +-50 file units) followed by
+// Markers marker objects, as a w3d file's text.
+std::string PlateWithMarkers(int Markers) {
+    std::string text = "Version:1\n" + std::to_string(1 + Markers) + "\n1\n" +
+                       "Plate\n4 1 1\n0 0 0 0 0 0\n-50 -50 0 -1\n50 -50 0 -1\n50 50 0 -1\n"
+                       "-50 50 0 -1\n0 0 1\n0 4 0 0 1 2 3\n0 0 0 0\n0 0 1 0 1 1 0 1\n";
+    for (int k = 1; k <= Markers; ++k)
+        text += "Marker\n0 0 0\n" + std::to_string(100 * k) + " 200 -300 0 0 0\n";
+    return text + "Grey\nplate.png\n1 5\n0 0 0\n0.8 0.8 0.8\n0.3 0.3 0.3\n";
+}
+
+TEST_F(Building, LoadingSetsUpTheBuildingForPlay) {
+    TTempDir dir;
+    LoadBaseWorld(Game, dir.WriteFile("kelvaro.w3d", PlateWithMarkers(2)));
+    ASSERT_EQ(Game.BaseWorld->FObjectCount, 1);
+    const T3DObject& mesh = Game.BaseWorld->FObjects[0];
+    EXPECT_EQ(mesh.FVertices[0].FX, -1000.0f); // scaled by 20
+    ASSERT_EQ(Game.SpawnPointCount, 2);        // the last marker first
+    EXPECT_FLOAT_EQ(Game.SpawnPoints[0].x, 40);
+    EXPECT_FLOAT_EQ(Game.SpawnPoints[1].x, 20);
+    ASSERT_TRUE(Game.BaseIndex);
+    EXPECT_EQ(&Game.BaseIndex->Object(), &mesh);
+    EXPECT_EQ(Game.BaseWorld->FMaterials[0].FTexture, 0u); // no GL: the drawing loads them
+}
+
+TEST_F(Building, LoadingAnUnusableBuildingNamesTheFile) {
+    TTempDir dir;
+    const std::string empty = dir.WriteFile("empty.w3d", "Version:1\n0\n1\n"
+                                                         "Grey\n\n1 5\n0 0 0\n0.8 0.8 0.8\n"
+                                                         "0.3 0.3 0.3\n");
+    const struct {
+        std::string File, Message;
+    } cases[] = {{dir.File("missing.w3d"), dir.File("missing.w3d") + " not found!"},
+                 {empty, empty + ": no object in this model"}};
+    for (const auto& c : cases) {
+        IndexBaseWorld(Game);
+        try {
+            LoadBaseWorld(Game, c.File);
+            ADD_FAILURE() << c.File << " loaded";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+        EXPECT_FALSE(Game.BaseIndex) << "an index over the old building is left";
+    }
+}

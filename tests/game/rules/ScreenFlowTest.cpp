@@ -184,7 +184,6 @@ TEST_F(ScreenFlow, SecondGameResetsAllButTheSmoke) {
     p.Velocity = {4, 5, 6};
     p.YawRate = p.PitchRate = p.RollRate = 0.5f;
     p.Firing = true;
-    Game.CraftList = 77;
     Game.MouseFire = true;
     Game.Score = 1234;
     Game.FlyCount = 3;
@@ -204,7 +203,6 @@ TEST_F(ScreenFlow, SecondGameResetsAllButTheSmoke) {
     EXPECT_EQ(Game.Score, 0u);
     EXPECT_EQ(Game.EndTime, Clock.Now + 120000u);
     EXPECT_EQ(Game.SmokeCount, 2);
-    EXPECT_EQ(Game.CraftList, 77u); // the view's, not the game's
 }
 
 TEST_F(ScreenFlow, ResetGivesTheValuesBeforeStartUp) {

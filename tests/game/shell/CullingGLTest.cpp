@@ -132,8 +132,9 @@ protected:
 
 TEST_F(Culling, FliesOutsideTheViewAreLeftOutWithoutChangingAPixel) {
     TGameState& game = Form->Game;
-    const std::vector<TVector3> centres = AroundTheEdges(game.FlyRadius, MaxFlies);
-    const TCounts counts = Classify(centres, game.FlyRadius);
+    const float flyRadius = Form->Assets.FlyRadius;
+    const std::vector<TVector3> centres = AroundTheEdges(flyRadius, MaxFlies);
+    const TCounts counts = Classify(centres, flyRadius);
     EXPECT_GT(counts.Outside, 5);
     EXPECT_GT(counts.Across, 5);
     const TFrame none = Draw();

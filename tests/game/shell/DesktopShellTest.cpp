@@ -71,17 +71,19 @@ protected:
     // The new view has the game's textures, lists and sky again, once each.
     void ExpectViewRebuilt() {
         const TGameState& game = Form->Game;
-        EXPECT_TRUE(glIsList(game.QuadList));
-        EXPECT_TRUE(glIsList(game.BaseList));
-        EXPECT_TRUE(glIsList(game.CraftList));
-        for (const uint32_t list : game.FlyLists)
+        const TGameAssets& assets = Form->Assets;
+        EXPECT_TRUE(glIsList(assets.QuadList));
+        EXPECT_TRUE(glIsList(assets.BaseList));
+        EXPECT_TRUE(glIsList(assets.CraftList));
+        for (const uint32_t list : assets.FlyLists)
             EXPECT_TRUE(glIsList(list));
         // Distinct names: an old name handed back could be one the new view gave out.
-        const std::set<uint32_t> lists = {game.QuadList,    game.BaseList,    game.CraftList,
-                                          game.FlyLists[0], game.FlyLists[1], game.FlyLists[2]};
+        const std::set<uint32_t> lists = {assets.QuadList,    assets.BaseList,
+                                          assets.CraftList,   assets.FlyLists[0],
+                                          assets.FlyLists[1], assets.FlyLists[2]};
         EXPECT_EQ(lists.size(), 6u);
-        EXPECT_TRUE(glIsTexture(game.FontTexture));
-        EXPECT_TRUE(glIsTexture(game.LaserTexture));
+        EXPECT_TRUE(glIsTexture(assets.FontTexture));
+        EXPECT_TRUE(glIsTexture(assets.LaserTexture));
         EXPECT_EQ(Form->Ombrix->ObjectCount(), 1);
         EXPECT_GT(game.SpawnPointCount, 0);
     }

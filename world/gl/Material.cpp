@@ -7,14 +7,6 @@
 #include "util/FileSearch.h"
 #include "world/T3DWorld.h"
 
-namespace {
-
-// Alpha at most this (compared in double precision) draws translucent. The single
-// nearest 0.99 lies just above it, so a file's "0.99" still draws opaque.
-constexpr double OpaqueAbove = 0.99;
-
-} // namespace
-
 void TMaterial::LoadMaterialTexture(const std::string& Folder) {
     const std::string& Dir = Folder.empty() ? TextureFolder : Folder;
     const std::string FileName = Dir + NativePath(FTextureFile);
@@ -52,10 +44,6 @@ void TMaterial::Apply() const {
     const GLfloat Ambient[4] = {FAmbient[0], FAmbient[1], FAmbient[2], 1};
     glMaterialfv(GL_FRONT, GL_AMBIENT, Ambient);
     glBindTexture(GL_TEXTURE_2D, FTextureFile.empty() ? 0 : FTexture);
-}
-
-bool TMaterial::ColourTranslucent() const {
-    return double(FAlpha) <= OpaqueAbove;
 }
 
 void TWorld3D::LoadMaterialTextures() {

@@ -1,7 +1,7 @@
 // Collision.cpp -- nearest points, line-plane meeting, reflection and rotation matrices.
 // Intermediates are double; every stored value is rounded to float, so the simulation
 // that builds on these gives the same numbers on every machine.
-#include "renderkit/Collision.h"
+#include "util/Collision.h"
 
 #include <cmath>
 

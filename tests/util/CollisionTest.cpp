@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "renderkit/Collision.h"
+#include "util/Collision.h"
 
 namespace {
 

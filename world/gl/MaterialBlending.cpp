@@ -4,7 +4,7 @@
 // then would only be recorded, and the question would go to another texture).
 #include <GL/gl.h>
 
-#include "world/MaterialBlending.h"
+#include "world/gl/MaterialBlending.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+// GameAssets.h -- the GL names of what the screens draw: display lists and textures,
+// 0 until made. The form keeps them beside the game's state (which holds no GL names);
+// they die with the view (its GL context), so a new view starts from a fresh
+// TGameAssets while the play goes on.
+#pragma once
+#include <cstdint>
+
+struct TGameAssets {
+    uint32_t BaseList = 0;
+    uint32_t QuadList = 0;
+    uint32_t FlyLists[3] = {};
+    // The lower levels of detail of the three frames (see FlyDetail.h): [level - 1][frame],
+    // 0 where a level's file is missing, which then draws at full detail.
+    uint32_t FlyDetailLists[2][3] = {};
+    // Radius of a sphere about a fly's position that holds every frame at every level,
+    // world units: a fly whose sphere lies outside the view cannot show.
+    float FlyRadius = 0;
+    uint32_t CraftList = 0;
+    uint32_t FontTexture = 0;
+    uint32_t LaserTexture = 0;
+    uint32_t SmokeTexture = 0;
+};
