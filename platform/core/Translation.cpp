@@ -20,6 +20,7 @@
 
 const char* const TextDomain = "kelvaro";
 const char* const OriginalLanguage = "fi";
+const char* const FallbackLanguage = "en";
 
 namespace {
 
@@ -39,11 +40,16 @@ TTranslationState& State() {
     return state;
 }
 
+// "C", "C.UTF-8", "POSIX": a locale that names no language.
+bool IsPlainLocale(const std::string& LocaleName) {
+    const std::string language = LocaleName.substr(0, LocaleName.find_first_of("_.@"));
+    return language == "C" || language == "POSIX";
+}
+
 // "en_GB.UTF-8@euro" -> "en"; "C" and "POSIX" stand for the original.
 std::string LanguageOf(const std::string& LocaleName) {
-    const std::string language = LocaleName.substr(0, LocaleName.find_first_of("_.@"));
-    if (language == "C" || language == "POSIX") return OriginalLanguage;
-    return language;
+    if (IsPlainLocale(LocaleName)) return OriginalLanguage;
+    return LocaleName.substr(0, LocaleName.find_first_of("_.@"));
 }
 
 bool Known(const std::string& Language, const std::vector<std::string>& Available) {
@@ -148,20 +154,30 @@ std::string LanguageFromEnvironment(const TEnvironment& Env,
         const char* v = Env(Name);
         return std::string(v ? v : "");
     };
+    // Almost nobody outside Finland reads the original: a language the game has no
+    // catalogue for gets English, when there is an English catalogue.
+    const std::string fallback =
+        Known(FallbackLanguage, Available) ? FallbackLanguage : OriginalLanguage;
+    // LANGUAGE named a language, none of them with a catalogue.
+    bool unavailableAsked = false;
     const std::string list = value("LANGUAGE");
     for (size_t start = 0; start < list.size();) {
         const size_t end = std::min(list.find(':', start), list.size());
         const std::string language = LanguageOf(list.substr(start, end - start));
         if (!language.empty() && Known(language, Available)) return language;
+        unavailableAsked = unavailableAsked || !language.empty();
         start = end + 1;
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string locale = value(name);
         if (locale.empty()) continue;
         const std::string language = LanguageOf(locale);
-        return Known(language, Available) ? language : OriginalLanguage;
+        // A C or POSIX locale names no language: what LANGUAGE asked for still counts.
+        if (language == OriginalLanguage && IsPlainLocale(locale) && unavailableAsked)
+            return fallback;
+        return Known(language, Available) ? language : fallback;
     }
-    return OriginalLanguage;
+    return unavailableAsked ? fallback : OriginalLanguage;
 }
 
 std::vector<std::string> CatalogueLanguages(const std::string& LocaleDir) {

@@ -3,9 +3,8 @@
 // Windows-1252 strings, and handed back in Windows-1252 for the game's 256-glyph font.
 //
 // The original language needs no catalogue: while it is in force (and under the C
-// locale, or a language with no catalogue) every text comes back exactly as given, byte
-// for byte. gettext keeps its choice process-wide, so this service does too;
-// SetTextLanguage("") puts it back as it starts.
+// locale) every text comes back exactly as given, byte for byte. gettext keeps its choice
+// process-wide, so this service does too; SetTextLanguage("") puts it back as it starts.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 
 extern const char* const TextDomain;       // "kelvaro": the catalogues' file name
 extern const char* const OriginalLanguage; // "fi": the texts as written in the code
+extern const char* const FallbackLanguage; // "en": for a language without a catalogue
 
 // Reads an environment variable: null when it is not set.
 using TEnvironment = std::function<const char*(const char* Name)>;
@@ -22,10 +22,12 @@ const char* ProcessEnvironment(const char* Name);
 
 // The language the environment asks for: the first entry of LANGUAGE's list that is the
 // original or one of Available, else the first of LC_ALL, LC_MESSAGES and LANG that is
-// set and not empty. Locale names count by their language ("en_GB.UTF-8" is "en");
-// "C", "POSIX", nothing set and a language without a catalogue give the original.
-// Unlike gettext itself, LANGUAGE counts under the C locale too: a player who sets it
-// means it, and many desktops and containers leave LANG unset.
+// set and not empty. Locale names count by their language ("en_GB.UTF-8" is "en").
+// Only a Finnish locale, "C", "POSIX" or nothing set at all gives the original; a
+// language without a catalogue gives FallbackLanguage when Available has it (else the
+// original). Unlike gettext itself, LANGUAGE counts under the C locale too: a player
+// who sets it means it, and many desktops and containers leave LANG unset; so
+// LANGUAGE=de under LANG=C is English, while under LANG=fi_FI the locale's Finnish wins.
 std::string LanguageFromEnvironment(const TEnvironment& Env,
                                     const std::vector<std::string>& Available);
 

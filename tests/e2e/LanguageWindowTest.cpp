@@ -1,6 +1,7 @@
 // LanguageWindowTest.cpp -- the real program's menu in English and in the original, and
 // its window: under LANGUAGE=en the captured menu differs from the Finnish one where the
-// texts are and nowhere else, a Finnish and a C locale draw the same frame to the pixel;
+// texts are and nowhere else, a German locale (no catalogue) draws the English one, and a
+// Finnish and a C locale draw the same frame to the pixel;
 // a first windowed start opens at the whole multiple of 422 x 348 that suits the screen,
 // and a later one at the size "peli.ini" remembers.
 #include <gtest/gtest.h>
@@ -40,6 +41,16 @@ TEST(LanguageFrames, EnglishMenuDiffersWhereTheTextsAre) {
     EXPECT_GT(english.CountChanged(finnish, finnish.Box(-4.3, -3.0, 4.0, 4.0, -12), Differs), 500);
     // Between the entries and the credit and hint lines there is only the building.
     EXPECT_EQ(english.CountChanged(finnish, finnish.Box(-8, -3.9, 8, -3.2, -12), Differs), 0);
+}
+
+// A player whose language has no catalogue reads English, not the original.
+TEST(LanguageFrames, ALanguageWithoutACatalogueDrawsTheEnglishMenu) {
+    const TFrameImage english = MenuIn("LANGUAGE=en");
+    const TFrameImage german = MenuIn("LANG=de_DE.UTF-8");
+    ASSERT_EQ(german.Width(), english.Width());
+    ASSERT_EQ(german.Height(), english.Height());
+    EXPECT_EQ(
+        german.CountChanged(english, {0, 0, german.Width() - 1, german.Height() - 1}, Differs), 0);
 }
 
 TEST(LanguageFrames, FinnishAndCLocalesDrawTheSameMenu) {

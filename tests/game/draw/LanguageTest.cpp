@@ -1,7 +1,8 @@
 // LanguageTest.cpp -- the texts of every screen in the player's language, with the
-// game's own English catalogue as the build makes it: English under LANGUAGE=en, exactly
-// the original bytes under a Finnish or C locale, the "Language" setting over the
-// environment; and the intro file each language reads.
+// game's own English catalogue as the build makes it: English under LANGUAGE=en and
+// under a language without a catalogue, exactly the original bytes under a Finnish, C or
+// POSIX locale or none, the "Language" setting over the environment; and the intro file each
+// language reads.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -104,7 +105,9 @@ TEST_P(OriginalLocale, ShowsExactlyTheOriginalTexts) {
 INSTANTIATE_TEST_SUITE_P(Locales, OriginalLocale,
                          ::testing::Values(TOriginalCase{"Finnish", std::nullopt, "fi_FI.UTF-8"},
                                            TOriginalCase{"C", std::nullopt, "C"},
+                                           TOriginalCase{"Posix", std::nullopt, "POSIX"},
                                            TOriginalCase{"Unset", std::nullopt, std::nullopt},
+                                           TOriginalCase{"Empty", "", ""},
                                            TOriginalCase{"LanguageFinnish", "fi", "en_US.UTF-8"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -198,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TSettingCase{"EnglishOverC", "en", std::nullopt, "C", true},
                       TSettingCase{"FinnishOverLanguageEn", "fi", "en", "en_US.UTF-8", false},
                       TSettingCase{"SystemFollowsLanguageEn", "", "en", std::nullopt, true},
+                      // No catalogue for German: English, unless the setting says Finnish.
+                      TSettingCase{"SystemGermanIsEnglish", "", std::nullopt, "de_DE.UTF-8", true},
+                      TSettingCase{"SystemLanguageDeIsEnglish", "", "de", "C", true},
+                      TSettingCase{"FinnishOverGerman", "fi", "de", "de_DE.UTF-8", false},
                       TSettingCase{"UnknownValueFollowsTheSystem", "de", std::nullopt, "C", false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

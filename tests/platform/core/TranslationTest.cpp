@@ -49,7 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         TEnvironmentCase{"LangCUtf8", TVars{{"LANG", "C.UTF-8"}}, "fi"},
         TEnvironmentCase{"LangFinnish", TVars{{"LANG", "fi_FI.UTF-8"}}, "fi"},
         TEnvironmentCase{"LangEnglish", TVars{{"LANG", "en_GB.UTF-8"}}, "en"},
-        TEnvironmentCase{"LangWithoutCatalogue", TVars{{"LANG", "de_DE.UTF-8"}}, "fi"},
+        TEnvironmentCase{"AllEmpty",
+                         TVars{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", ""}},
+                         "fi"},
+        // A language without a catalogue gets English, wherever it is asked for.
+        TEnvironmentCase{"LangWithoutCatalogue", TVars{{"LANG", "de_DE.UTF-8"}}, "en"},
+        TEnvironmentCase{"LcAllWithoutCatalogueOverFinnish",
+                         TVars{{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "fi_FI.UTF-8"}}, "en"},
+        TEnvironmentCase{"LanguageWithoutCatalogue", TVars{{"LANGUAGE", "de"}}, "en"},
+        TEnvironmentCase{"LanguageWithoutCatalogueUnderC",
+                         TVars{{"LANGUAGE", "de:sv"}, {"LANG", "C.UTF-8"}}, "en"},
+        // The locale names Finnish: that is the player's language.
+        TEnvironmentCase{"LanguageWithoutCatalogueUnderFinnish",
+                         TVars{{"LANGUAGE", "de"}, {"LANG", "fi_FI.UTF-8"}}, "fi"},
         TEnvironmentCase{"LcMessagesOverLang",
                          TVars{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "fi_FI"}}, "fi"},
         TEnvironmentCase{"LcAllOverLcMessages",
@@ -64,6 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         TEnvironmentCase{"LanguageListNoneKnown",
                          TVars{{"LANGUAGE", "de:sv"}, {"LANG", "en_US.UTF-8"}}, "en"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// English stands in only when it is there; a language with its own catalogue shows it.
+TEST(EnvironmentLanguage, FallsBackOnlyToACatalogueThatIsThere) {
+    const TEnvironment german = [](const char* Name) -> const char* {
+        return std::string(Name) == "LANG" ? "de_DE.UTF-8" : nullptr;
+    };
+    EXPECT_EQ(LanguageFromEnvironment(german, {}), "fi");
+    EXPECT_EQ(LanguageFromEnvironment(german, {"de", "en"}), "de");
+    EXPECT_EQ(LanguageFromEnvironment(german, {"sv"}), "fi");
+}
 
 struct TEncodingCase {
     const char* Name;
