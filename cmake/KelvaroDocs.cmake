@@ -34,8 +34,11 @@ endif()
 set(doc_outputs "")
 set(man_dir ${CMAKE_BINARY_DIR}/man)
 set(pages kelvaro.6)
+# The game's page points only to pages installed with it.
+set(KELVARO_MAN_SEE_ALSO "")
 if(NOT KELVARO_DEBIAN_PACKAGE) # the tools' pages go where the tools go
   list(APPEND pages kelvaro-model.1 kelvaro-view.1)
+  set(KELVARO_MAN_SEE_ALSO "# SEE ALSO\n\n*kelvaro-model*(1), *kelvaro-view*(1)")
 endif()
 foreach(page ${pages})
   string(REGEX MATCH "[0-9]$" section ${page})

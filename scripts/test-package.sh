@@ -190,6 +190,14 @@ step "installed: manual page, desktop entry, metainfo"
 (MANWIDTH=80 man --warnings -l /usr/share/man/man6/kelvaro.6.gz >"$work/man.txt") 2>"$work/man-warnings.txt"
 [ ! -s "$work/man-warnings.txt" ] || fail "man: $(cat "$work/man-warnings.txt")"
 grep -q "peli.ini" "$work/man.txt" || fail "the manual page does not render"
+# Every page it points to is installed with it.
+for ref in $(awk '/^SEE ALSO$/ { f = 1; next } f && /^$/ { exit } f' "$work/man.txt" |
+  grep -o '[a-z0-9-]*([0-9])'); do
+  name=${ref%(*}
+  section=${ref#*(}
+  section=${section%)}
+  [ -e "/usr/share/man/man$section/$name.$section.gz" ] || fail "the manual page points to $ref, not installed"
+done
 desktop-file-validate "/usr/share/applications/$app.desktop" >"$work/desktop.txt" 2>&1 ||
   fail "desktop-file-validate: $(cat "$work/desktop.txt")"
 [ ! -s "$work/desktop.txt" ] || fail "desktop-file-validate: $(cat "$work/desktop.txt")"

@@ -130,6 +130,14 @@ const TOptionEntry OptionTable[] = {
 const char* const HelpOption = "--help";
 const char* const VersionOption = "--version";
 
+// The short forms players type from habit; only these two have one.
+bool IsHelp(const char* Argument) {
+    return std::strcmp(Argument, HelpOption) == 0 || std::strcmp(Argument, "-h") == 0;
+}
+bool IsVersion(const char* Argument) {
+    return std::strcmp(Argument, VersionOption) == 0 || std::strcmp(Argument, "-V") == 0;
+}
+
 const TOptionEntry* FindOption(const char* Name) {
     for (const TOptionEntry& option : OptionTable)
         if (std::strcmp(option.Name, Name) == 0) return &option;
@@ -164,11 +172,11 @@ std::string OptionLine(const std::string& Name, const char* Value, const char* H
 TParsedCommandLine ParseCommandLine(int Count, const char* const* Arguments) {
     TParsedCommandLine parsed;
     for (int i = 0; i < Count; ++i) {
-        if (std::strcmp(Arguments[i], HelpOption) == 0) {
+        if (IsHelp(Arguments[i])) {
             parsed.Command = TCommand::Help;
             return parsed;
         }
-        if (std::strcmp(Arguments[i], VersionOption) == 0) parsed.Command = TCommand::Version;
+        if (IsVersion(Arguments[i])) parsed.Command = TCommand::Version;
     }
     if (parsed.Command == TCommand::Version) return parsed;
 
@@ -200,15 +208,15 @@ std::string UsageText(const std::string& Program) {
     text += "Kelvaro, a small 3D arcade game: fly round the base and burn the flies.\n\nOptions:\n";
     for (const TOptionEntry& option : OptionTable)
         if (!option.Development) text += OptionLine(option.Name, option.Value, option.Help);
-    text += OptionLine(HelpOption, nullptr, "print this help and exit");
-    text += OptionLine(VersionOption, nullptr, "print the version and exit");
+    text += OptionLine(std::string("-h, ") + HelpOption, nullptr, "print this help and exit");
+    text += OptionLine(std::string("-V, ") + VersionOption, nullptr, "print the version and exit");
     text += "\nFor development (a replay takes none of --script, --clock-step, --frames,\n"
             "--seed, nor --capture-at with --play):\n";
     for (const TOptionEntry& option : OptionTable)
         if (option.Development) text += OptionLine(option.Name, option.Value, option.Help);
-    text += "\nThe texts follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (\"en\" for English,\n"
-            "\"fi\" or C for the original Finnish); the Language key of \"peli.ini\" and the\n"
-            "menu's settings panel (Tab) override them.\n";
+    text += "\nThe texts follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG: Finnish, C, POSIX or\n"
+            "none gives the original Finnish, a language without a catalogue English; the\n"
+            "Language key of \"peli.ini\" and the menu's settings panel (Tab) override them.\n";
     return text;
 }
 

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineStreams,
     ::testing::Values(TStreamCase{"Help", "--help", 0, "Usage: kelvaro [OPTION]...\n", nullptr},
                       TStreamCase{"Version", "--version", 0, "kelvaro ", nullptr},
+                      TStreamCase{"ShortHelp", "-h", 0, "Usage: kelvaro [OPTION]...\n", nullptr},
+                      TStreamCase{"ShortVersion", "-V", 0, "kelvaro ", nullptr},
                       TStreamCase{"Unknown", "--windowed --colour", 2, nullptr,
                                   "kelvaro: unknown option '--colour'\n"
                                   "Try 'kelvaro --help' for more information.\n"},

@@ -1,6 +1,6 @@
 // InstallTest.cpp -- `cmake --install` into a temporary prefix: the tree it makes, the
 // desktop entry and metainfo passing their validators, the manual pages rendering
-// without warnings, and the installed game made
+// without warnings and pointing only to pages installed with them, and the installed game made
 // read-only and played from there: a whole scripted game whose score lands in the
 // user's data folder (a temporary XDG_DATA_HOME), its settings in the settings folder
 // (XDG_CONFIG_HOME, where an older "peli.ini" of the data folder moves), and is read
@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -188,6 +189,28 @@ TEST_F(Install, ManualPagesRenderWithoutWarnings) {
                   0)
             << ReadAll(Log());
         EXPECT_EQ(ReadAll(Log()), "") << "warnings";
+        // Every page its SEE ALSO names is installed with it.
+        const std::string text = Dir.File("page.txt");
+        ASSERT_EQ(
+            Shell("MANWIDTH=80 man -l '" + Installed("share/man/" + page) + "' >'" + text + "'",
+                  Log()),
+            0);
+        const std::string rendered = ReadAll(text);
+        const size_t seeAlso = rendered.find("\nSEE ALSO\n");
+        if (seeAlso == std::string::npos) continue;
+        // The section ends at the first blank line, before the footer (which names the
+        // page itself).
+        const size_t end = rendered.find("\n\n", seeAlso + 1);
+        const std::string section =
+            rendered.substr(seeAlso, end == std::string::npos ? std::string::npos : end - seeAlso);
+        const std::regex reference("([a-z][a-z0-9-]*)\\(([1-9])\\)");
+        for (std::sregex_iterator it(section.begin(), section.end(), reference), last; it != last;
+             ++it) {
+            const std::string name = (*it)[1], number = (*it)[2];
+            EXPECT_TRUE(fs::is_regular_file(
+                Installed("share/man/man" + number + "/" + name + "." + number + ".gz")))
+                << name << "(" << number << ") is not installed";
+        }
     }
 }
 

@@ -44,6 +44,12 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(Parse({"--frames", "x", "--help"}).Command, TCommand::Help);
     EXPECT_EQ(Parse({"--bogus", "--version"}).Command, TCommand::Version);
     EXPECT_EQ(Parse({"--version", "--help"}).Command, TCommand::Help);
+    // The short forms act exactly as the long ones.
+    EXPECT_EQ(Parse({"--frames", "x", "-h"}).Command, TCommand::Help);
+    EXPECT_EQ(Parse({"--bogus", "-V"}).Command, TCommand::Version);
+    EXPECT_EQ(Parse({"-V", "-h"}).Command, TCommand::Help);
+    EXPECT_EQ(Parse({"-h", "--version"}).Command, TCommand::Help);
+    EXPECT_EQ(Parse({"--windowed", "-V"}).Command, TCommand::Version);
 }
 
 struct TErrorCase {
@@ -65,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TErrorCase{"Unknown", {"--windowed", "--full-screen"}, "unknown option '--full-screen'"},
         TErrorCase{"NotAnOption", {"game.kdm"}, "unknown option 'game.kdm'"},
+        // Only help and version have a short form, and short forms do not combine.
+        TErrorCase{"OtherShortForm", {"-v"}, "unknown option '-v'"},
+        TErrorCase{"CombinedShortForms", {"-hV"}, "unknown option '-hV'"},
         TErrorCase{"MissingValue", {"--frames"}, "option '--frames' needs a value (N)"},
         TErrorCase{"BadCount", {"--frames", "0"}, "--frames: '0' is not a whole number above 0"},
         TErrorCase{"BadSeed", {"--seed", "7x"}, "--seed: '7x' is not a whole number above 0"},
@@ -122,7 +131,7 @@ TEST(CommandLine, HelpListsOneLinePerOptionDevelopmentOnesApart) {
     ASSERT_GT(development, 0);
     for (const char* player :
          {"  --windowed ", "  --fullscreen ", "  --record FILE ", "  --play FILE ",
-          "  --timedemo FILE ", "  --help ", "  --version "}) {
+          "  --timedemo FILE ", "  -h, --help ", "  -V, --version "}) {
         EXPECT_GT(lineOf(player), 0) << player;
         EXPECT_LT(lineOf(player), development) << player;
     }
