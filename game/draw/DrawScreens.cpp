@@ -157,7 +157,7 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     Translate(CreditPosition);
     glColor4fv(CreditColour);
     DrawGameText(Tr1252(CreditText));
-    DrawHint(SettingsHintText());
+    DrawHint(SettingsHintText(Game));
 
     glDisable(GL_CULL_FACE); // the spinning logo shows both sides
     glLoadIdentity();

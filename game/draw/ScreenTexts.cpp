@@ -78,7 +78,8 @@ std::string ScoreText(uint32_t Score) {
 }
 
 std::string NameEntryHintText(const TGameState& Game) {
-    if (!Translating() || Game.GameScreen != gsStats || Game.EditIndex < 0) return std::string();
+    if (Game.Classic || !Translating() || Game.GameScreen != gsStats || Game.EditIndex < 0)
+        return std::string();
     return Tr1252(NameEntryHint);
 }
 
@@ -145,6 +146,7 @@ std::string SettingsRowText(const TGameState& Game, int Row) {
     return Tr1252(setting->Label) + LabelSeparator + SettingValueText(*setting, Game);
 }
 
-std::string SettingsHintText() {
+std::string SettingsHintText(const TGameState& Game) {
+    if (Game.Classic) return std::string();
     return Tr1252(SettingsHint);
 }

@@ -46,9 +46,9 @@ std::string HighScoreRowText(const TGameState& Game, int Index);
 // The play screen's score line, "Score: " and the points.
 std::string ScoreText(uint32_t Score);
 
-// While a new high score's name is typed, in a translated language only (the original
-// screen has no such line): what to do, "New high score! Erase, type your name, press
-// Enter" (the new row starts with the default name). Empty otherwise.
+// While a new high score's name is typed, in a translated language only and not in the
+// classic game (the original screen has no such line): what to do, "New high score! Erase, type
+// your name, press Enter" (the new row starts with the default name). Empty otherwise.
 std::string NameEntryHintText(const TGameState& Game);
 
 // Letters the intro shows at its scroll now (spaces type silently, so they are not
@@ -65,10 +65,10 @@ void EndIntroAfterText(TGameState& Game);
 // The settings panel's texts: the title "Asetukset", row Row (a setting's label, ": "
 // and its value: "Äänenvoimakkuus: 8", "Musiikki: 6", "Kieli: järjestelmä" / "suomi" /
 // "English"; the last row "Takaisin"; "" past it), and the menu's hint for it,
-// "Tab: Asetukset".
+// "Tab: Asetukset" (none in the classic game: Tab still opens the panel there).
 std::string SettingsTitleText();
 std::string SettingsRowText(const TGameState& Game, int Row);
-std::string SettingsHintText();
+std::string SettingsHintText(const TGameState& Game);
 // A setting's value as the panel shows it: a number in decimal, a choice or a flag by
 // its name (translated unless the table says it is a name of its own).
 std::string SettingValueText(const TSettingRow& Row, const TGameSettings& Settings);

@@ -130,6 +130,10 @@ struct TGameSettings {
     int32_t WindowWidth = 0;
     int32_t WindowHeight = 0;
     bool WindowMaximized = false;
+    // True plays and draws the game exactly as it first was: every screen, text and rule,
+    // with nothing of what came later on those screens (hints, bands, banners). Keys the
+    // original left unused (Tab, pause, controls) still act.
+    bool Classic = false;
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
     // False when an unreadable "peli.ini" could not be moved aside: saving would then

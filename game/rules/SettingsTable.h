@@ -128,6 +128,9 @@ inline constexpr TSettingChoice LanguageSettingChoices[] = {
 };
 inline constexpr TNumberSetting ResolutionSetting =
     MakeNumber(&TGameSettings::Resolution, DefaultResolution, 0, ResolutionCount - 1, orLargest);
+// "Klassinen: pois" / "Klassinen: p\xE4\xE4ll\xE4".
+inline constexpr TFlagSetting ClassicSetting = {
+    &TGameSettings::Classic, false, {"pois", "p\xE4\xE4ll\xE4"}};
 inline constexpr TChoiceSetting LanguageSetting =
     MakeChoice(&TGameSettings::Language, LanguageSettingChoices);
 
@@ -148,6 +151,7 @@ inline constexpr TSettingRow SettingRows[] = {
     MakeRow("WindowWidth", MakeNumber(&TGameSettings::WindowWidth, 0, 0, MaxWindowSide)),
     MakeRow("WindowHeight", MakeNumber(&TGameSettings::WindowHeight, 0, 0, MaxWindowSide)),
     MakeRow("WindowMaximized", MakeFlag(&TGameSettings::WindowMaximized, false)),
+    MakeRow("Classic", ClassicSetting, scChoice, "Klassinen"),
 };
 constexpr int SettingCount = int(std::size(SettingRows));
 

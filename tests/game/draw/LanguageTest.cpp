@@ -57,7 +57,7 @@ protected:
         t.Header = Tr1252(MenuHeader);
         t.Credit = Tr1252(CreditText);
         t.Score = ScoreText(1234);
-        t.Hint = SettingsHintText();
+        t.Hint = SettingsHintText(Game);
         t.NameEntryHint = NameEntryHintText(Game);
         t.Row = HighScoreRowText(Game, 1);
         for (int i = 0; i < SettingsRowCount; ++i)
@@ -80,7 +80,8 @@ void ExpectOriginal(const TShownTexts& t) {
     EXPECT_EQ(t.Panel[0], "\xC4\xE4nenvoimakkuus: 8");
     EXPECT_EQ(t.Panel[1], "Musiikki: 6");
     EXPECT_EQ(t.Panel[2], "Kieli: j\xE4rjestelm\xE4");
-    EXPECT_EQ(t.Panel[3], "Takaisin");
+    EXPECT_EQ(t.Panel[3], "Klassinen: pois");
+    EXPECT_EQ(t.Panel[4], "Takaisin");
     EXPECT_EQ(t.Entries[0], "         Aloita peli");
     EXPECT_EQ(t.Entries[1], "K\xE4\xE4nteinen hiiriohjaus");
     EXPECT_EQ(t.Entries[2], " Resoluutio: 800x600");
@@ -125,7 +126,8 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     EXPECT_EQ(t.Panel[0], "Volume: 8");
     EXPECT_EQ(t.Panel[1], "Music: 6");
     EXPECT_EQ(t.Panel[2], "Language: system");
-    EXPECT_EQ(t.Panel[3], "Back");
+    EXPECT_EQ(t.Panel[3], "Classic: off");
+    EXPECT_EQ(t.Panel[4], "Back");
     const char* const english[MenuItemCount] = {"Start game", "Inverted mouse",
                                                 "Resolution: 800x600", "High scores", "Quit"};
     for (int i = 0; i < MenuItemCount; ++i) {
@@ -136,6 +138,17 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     // Nothing left in Finnish letters.
     for (const std::string* text : {&t.Header, &t.Credit, &t.Hint, &t.NameEntryHint, &t.Panel[0]})
         EXPECT_EQ(text->find_first_of("\xE4\xF6\xC4\xD6"), std::string::npos) << *text;
+}
+
+// The classic game shows none of the hints that came later; Tab still opens the panel.
+TEST_F(ShownLanguage, ClassicShowsNoHints) {
+    const TLanguageEnvironment env("en", std::nullopt);
+    ApplyLanguage(Game);
+    Game.Classic = true;
+    const TShownTexts t = Shown();
+    EXPECT_EQ(t.Hint, "");
+    EXPECT_EQ(t.NameEntryHint, "");
+    EXPECT_EQ(t.Panel[3], "Classic: on");
 }
 
 // The texts a value of Row can show through the catalogue: a flag's two names, a

@@ -55,13 +55,14 @@ TEST_F(SettingsPanel, OnlyOnTheMenuAndNotWhileItFadesAway) {
 
 TEST_F(SettingsPanel, UpAndDownWrapRoundTheRows) {
     Open();
-    const std::vector<std::pair<uint16_t, int32_t>> steps = {
-        {VK_UP, SettingsBackRow}, {VK_DOWN, VolumeRow},       {VK_DOWN, MusicRow},
-        {VK_DOWN, LanguageRow},   {VK_DOWN, SettingsBackRow}, {VK_DOWN, VolumeRow}};
-    for (const auto& [key, row] : steps) {
-        EXPECT_TRUE(Key(key).Taken);
+    EXPECT_TRUE(Key(VK_UP).Taken);
+    EXPECT_EQ(Game.SettingsIndex, SettingsBackRow);
+    for (int row = VolumeRow; row <= SettingsBackRow; ++row) {
+        EXPECT_TRUE(Key(VK_DOWN).Taken);
         EXPECT_EQ(Game.SettingsIndex, row);
     }
+    EXPECT_TRUE(Key(VK_DOWN).Taken);
+    EXPECT_EQ(Game.SettingsIndex, VolumeRow);
 }
 
 struct TLevelCase {

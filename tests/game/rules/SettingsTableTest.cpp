@@ -182,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TStepCase{"Language", std::string(""), -1, std::string("en"), true},
                       TStepCase{"Language", std::string("de"), 1, std::string("fi"), true}));
 
-TEST(SettingsPanelRows, AreVolumeMusicLanguageThenBack) {
+TEST(SettingsPanelRows, AreVolumeMusicLanguageClassicThenBack) {
     std::vector<std::string> keys;
     for (int row = 0; row < SettingsBackRow; ++row)
         keys.push_back(PanelSetting(row)->Key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Volume", "Music", "Language"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Volume", "Music", "Language", "Classic"}));
     EXPECT_EQ(PanelSetting(SettingsBackRow), nullptr);
     EXPECT_EQ(PanelSetting(-1), nullptr);
 }
