@@ -11,7 +11,6 @@ set(KELVARO_INSTALL_GAMEDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
 set(KELVARO_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/kelvaro CACHE STRING
   "Where the game's data is installed, relative to the prefix")
 
-set(KELVARO_APP_ID io.github.kelvaro.Kelvaro)
 set(content_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
 # The data folder as seen from the binary ("../share/kelvaro" with the usual layout);
@@ -54,16 +53,35 @@ endif()
 # itself (docs/screenshots, made by scripts/screenshots.sh) for software centres.
 install(DIRECTORY ${content_dir}/objects ${content_dir}/textures ${content_dir}/sounds
   DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
-install(FILES ${content_dir}/intro.txt ${content_dir}/intro.en.txt
-  DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
+install(FILES ${content_dir}/intro.txt DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
+foreach(lang IN LISTS KELVARO_LANGUAGES)
+  install(FILES ${content_dir}/intro.${lang}.txt DESTINATION ${KELVARO_INSTALL_GAMEDATADIR})
+endforeach()
 set(KELVARO_SCREENSHOTS menu play stats)
 foreach(shot IN LISTS KELVARO_SCREENSHOTS)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshots/${shot}.png
     DESTINATION ${KELVARO_INSTALL_GAMEDATADIR}/screenshots)
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/dist/${KELVARO_APP_ID}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry and the metainfo with their translations, merged by gettext's own
+# msgfmt from the catalogues of po/LINGUAS (the keys and elements the template gives).
+find_package(Gettext REQUIRED)
+set(po_dir ${PROJECT_SOURCE_DIR}/po)
+set(po_files ${po_dir}/LINGUAS)
+foreach(lang IN LISTS KELVARO_LANGUAGES)
+  list(APPEND po_files ${po_dir}/${lang}.po)
+endforeach()
+set(desktop_file ${CMAKE_BINARY_DIR}/dist/translated/${KELVARO_APP_ID}.desktop)
+add_custom_command(
+  OUTPUT ${desktop_file}
+  COMMAND ${GETTEXT_MSGFMT_EXECUTABLE} --desktop
+          --template=${PROJECT_SOURCE_DIR}/dist/${KELVARO_APP_ID}.desktop.in -d ${po_dir}
+          --keyword= --keyword=GenericName --keyword=Comment --keyword=Keywords
+          -o ${desktop_file}
+  DEPENDS ${PROJECT_SOURCE_DIR}/dist/${KELVARO_APP_ID}.desktop.in ${po_files}
+  COMMENT "Translating the desktop entry"
+  VERBATIM)
+install(FILES ${desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 64 128 256)
   install(FILES ${content_dir}/kelvaro-icon-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -78,9 +96,20 @@ install(FILES ${content_dir}/kelvaro-icon.svg
 set(KELVARO_SCREENSHOT_URL
   "https://raw.githubusercontent.com/kelvaro/kelvaro/main/docs/screenshots" CACHE STRING
   "Web address of the folder holding docs/screenshots, for the AppStream metainfo")
+# msgfmt finds the metainfo's rules by the file's name, so the filled-in template is named
+# as the result is.
 configure_file(${PROJECT_SOURCE_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(metainfo_file ${CMAKE_BINARY_DIR}/dist/translated/${KELVARO_APP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${metainfo_file}
+  COMMAND ${GETTEXT_MSGFMT_EXECUTABLE} --xml
+          --template=${CMAKE_BINARY_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml -d ${po_dir}
+          -o ${metainfo_file}
+  DEPENDS ${CMAKE_BINARY_DIR}/dist/${KELVARO_APP_ID}.metainfo.xml ${po_files}
+  COMMENT "Translating the AppStream metainfo"
+  VERBATIM)
+add_custom_target(kelvaro-desktop-files ALL DEPENDS ${desktop_file} ${metainfo_file})
+install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 include(KelvaroDocs)

@@ -1,6 +1,6 @@
 // GenerateContent.cpp -- kelvaro-content: writes every model, texture, sound and the intro
 // texts of the game into a folder, laid out as the game reads it (objects/, textures/,
-// sounds/, intro.txt, intro.en.txt). The output depends on nothing but this program: same
+// sounds/, intro.txt and intro.<lang>.txt). The output depends on nothing but this program: same
 // bytes on every run.
 #include "content/Icon.h"
 #include "content/IntroText.h"
@@ -42,7 +42,8 @@ void Generate(std::string Folder) {
     WriteTextures(textures);
     WriteSounds(sounds);
     WriteFileBytes(Folder + "intro.txt", IntroFileBytes());
-    WriteFileBytes(Folder + "intro.en.txt", EnglishIntroFileBytes());
+    for (const std::string& language : IntroLanguages())
+        WriteFileBytes(Folder + "intro." + language + ".txt", TranslatedIntroFileBytes(language));
     for (const int size : IconSizes)
         WritePng(Folder + IconPngFileName(size), PaintIcon(size));
     WriteFileBytes(Folder + IconSvgFileName, IconSvg(IconSizes[std::size(IconSizes) - 1]));

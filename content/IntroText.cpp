@@ -1,4 +1,5 @@
-// IntroText.cpp -- the intro in Finnish, and the same story in English, line for line.
+// IntroText.cpp -- the intro in Finnish, and the same story in each language the game
+// speaks, line for line.
 // Lines are kept short: the intro screen centres each one on a plane leaning away from
 // the viewer, and a line of about 40 characters fills it.
 #include "content/IntroText.h"
@@ -43,8 +44,15 @@ suureksi. Varo seiniä!
 Puhdista Kelvaro, lentäjä.
 )";
 
-// Our own English telling: the same story in as many lines, so it scrolls for as long.
-const char* const EnglishIntroUtf8 = R"(The year 2094. The northern mountains.
+struct TTranslatedIntro {
+    const char* Language;
+    const char* Utf8;
+};
+
+// Our own tellings: the same story in as many lines, so each scrolls for as long, its
+// paragraphs breaking where the Finnish ones do.
+const TTranslatedIntro TranslatedIntros[] = {
+    {"en", R"(The year 2094. The northern mountains.
 
 Above a sea of clouds, on top of
 a steep peak, stands the research
@@ -76,7 +84,173 @@ before the swarm grows too
 large. Mind the walls!
 
 Clean up Kelvaro, pilot.
-)";
+)"},
+    {"sv", R"(Året är 2094. De nordliga fjällen.
+
+Ovanför ett hav av moln, högst upp
+på en brant topp, står forsknings-
+stationen Kelvaro.
+
+I stationens laboratorium föddes
+flugor upp som skulle äta avfallet
+och göra el av det.
+
+Sedan gick kylningen sönder.
+Flugorna växte till jättar,
+bröt sig ut ur sina burar
+och tog över taken, broarna
+och antennmasterna.
+
+Personalen flydde ner i dalen.
+Kvar blev bara du
+och det lilla jaktplanet Defender
+med värmelasern i nosen.
+
+Flugorna är större än din farkost,
+men de biter inte.
+Lasern bränner varje fluga
+som hamnar i strålen, men den
+drar energi snabbt.
+
+Du har två minuter på dig
+innan svärmen blir för
+stor. Akta väggarna!
+
+Städa upp Kelvaro, pilot.
+)"},
+    {"de", R"(Im Jahr 2094. Im nördlichen Gebirge.
+
+Über einem Wolkenmeer, auf dem Gipfel
+eines steilen Berges, steht die
+Forschungsstation Kelvaro.
+
+In ihrem Labor wurden Fliegen
+gezüchtet, die den Abfall fressen
+und daraus Strom erzeugen sollten.
+
+Dann fiel die Kühlung aus.
+Die Fliegen wuchsen zu Riesen heran,
+brachen aus ihren Käfigen aus
+und eroberten die Dächer, die Brücken
+und die Antennenmasten.
+
+Die Besatzung floh hinab ins Tal.
+Nur du bist geblieben,
+mit dem kleinen Jagdflieger Defender
+und dem Hitzelaser in seinem Bug.
+
+Die Fliegen sind größer als dein Schiff,
+aber sie beißen nicht.
+Der Laser verbrennt jede Fliege,
+die in seinen Strahl gerät, doch er
+verbraucht schnell Energie.
+
+Du hast zwei Minuten Zeit,
+bevor der Schwarm zu groß
+wird. Achte auf die Wände!
+
+Säubere Kelvaro, Pilot.
+)"},
+    {"fr", R"(L'an 2094. Les montagnes du Nord.
+
+Au-dessus d'une mer de nuages, au
+sommet d'un pic escarpé, se dresse
+la station de recherche Kelvaro.
+
+Dans son laboratoire, on élevait
+des mouches censées manger les déchets
+et les transformer en électricité.
+
+Puis le refroidissement a lâché.
+Les mouches sont devenues géantes,
+se sont échappées de leurs cages
+et ont envahi les toits, les ponts
+et les mâts d'antenne.
+
+Le personnel a fui dans la vallée.
+Il ne reste plus que vous,
+avec le petit chasseur Defender
+et son laser thermique à l'avant.
+
+Les mouches dépassent votre appareil,
+mais elles ne mordent pas.
+Le laser brûle chaque mouche
+qui croise son rayon, mais il
+épuise vite son énergie.
+
+Vous avez deux minutes
+avant que l'essaim ne devienne
+trop grand. Attention aux murs !
+
+Nettoyez Kelvaro, pilote.
+)"},
+    {"es", R"(Año 2094. Las montañas del norte.
+
+Sobre un mar de nubes, en la cima
+de un pico escarpado, se alza la
+estación de investigación Kelvaro.
+
+En su laboratorio se criaban
+moscas que debían comerse los residuos
+y convertirlos en electricidad.
+
+Entonces falló la refrigeración.
+Las moscas se volvieron gigantes,
+escaparon de sus jaulas
+y ocuparon los tejados, los puentes
+y los mástiles de las antenas.
+
+El personal huyó al valle.
+Solo quedaste tú,
+con el pequeño caza Defender
+y el láser térmico de su morro.
+
+Las moscas son más grandes que tu nave,
+pero no muerden.
+El láser quema a toda mosca
+que toque su rayo, pero
+gasta energía muy deprisa.
+
+Tienes dos minutos
+antes de que el enjambre crezca
+demasiado. ¡Cuidado con las paredes!
+
+Limpia Kelvaro, piloto.
+)"},
+    {"pt_BR", R"(Ano 2094. As montanhas do norte.
+
+Acima de um mar de nuvens, no alto
+de um pico íngreme, fica a estação
+de pesquisa Kelvaro.
+
+No laboratório da estação eram
+criadas moscas que deviam comer o lixo
+e transformá-lo em eletricidade.
+
+Então o resfriamento falhou.
+As moscas viraram gigantes,
+fugiram das gaiolas
+e tomaram os telhados, as pontes
+e os mastros das antenas.
+
+A equipe fugiu para o vale.
+Só restou você,
+com o pequeno caça Defender
+e o laser térmico no nariz.
+
+As moscas são maiores que sua nave,
+mas elas não mordem.
+O laser queima toda mosca
+que atravessa o raio, mas
+gasta energia depressa.
+
+Você tem dois minutos
+antes que o enxame fique
+grande demais. Cuidado com as paredes!
+
+Limpe Kelvaro, piloto.
+)"},
+};
 
 // Windows-1252, every line ending in CR LF.
 std::string IntroBytes(const char* Utf8) {
@@ -135,6 +309,15 @@ std::string IntroFileBytes() {
     return IntroBytes(IntroUtf8);
 }
 
-std::string EnglishIntroFileBytes() {
-    return IntroBytes(EnglishIntroUtf8);
+std::vector<std::string> IntroLanguages() {
+    std::vector<std::string> languages;
+    for (const TTranslatedIntro& intro : TranslatedIntros)
+        languages.push_back(intro.Language);
+    return languages;
+}
+
+std::string TranslatedIntroFileBytes(const std::string& Language) {
+    for (const TTranslatedIntro& intro : TranslatedIntros)
+        if (Language == intro.Language) return IntroBytes(intro.Utf8);
+    throw std::runtime_error("intro text: no intro in language " + Language);
 }

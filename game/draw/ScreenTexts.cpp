@@ -9,15 +9,32 @@
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Translation.h"
 
+// The menu's lines are drawn from the left, the entries below the header: a line may be
+// about 30 letters wide before it leaves the window on the right.
 const char* const MenuItems[MenuItemCount] = {
-    "         Aloita peli", "K\xE4\xE4nteinen hiiriohjaus", " Resoluutio", "          Tilastot",
-    "           Lopeta",
+    // TRANSLATORS: Main menu, entry 0: start a game. Leading spaces centre the entries
+    // roughly under the header; keep a few to centre yours.
+    TrNoop("         Aloita peli"),
+    // TRANSLATORS: Main menu, entry 1: inverted vertical mouse steering (the entry tilts
+    // back when it is on).
+    TrNoop("K\xE4\xE4nteinen hiiriohjaus"),
+    // TRANSLATORS: Main menu, entry 2: followed by ": " and the resolution, "1280x1024".
+    TrNoop(" Resoluutio"),
+    // TRANSLATORS: Main menu, entry 3: the high-score table.
+    TrNoop("          Tilastot"),
+    // TRANSLATORS: Main menu, entry 4: end the program.
+    TrNoop("           Lopeta"),
 };
-const char* const MenuHeader = "Valikko";
-const char* const CreditText = "Tekij\xE4: Vrandel";
+// TRANSLATORS: Main menu header, above the entries; at most about 20 letters.
+const char* const MenuHeader = TrNoop("Valikko");
+// TRANSLATORS: Menu credit line, bottom right; at most about 25 letters.
+const char* const CreditText = TrNoop("Tekij\xE4: Vrandel");
 const char* const LogoText = "Ombrix";
-const char* const ScoreLabel = "Score: ";
-const char* const NameEntryHint = "Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter";
+// TRANSLATORS: Play screen, top left, before the points; keep the space at the end.
+const char* const ScoreLabel = TrNoop("Score: ");
+// TRANSLATORS: High-score screen, bottom left, while the name of a new entry is typed
+// over the default name; at most about 100 letters.
+const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
 
 namespace {
 
@@ -113,9 +130,13 @@ namespace {
 
 // The panel's Windows-1252 source texts ("\xE4" is ä); the catalogues translate them.
 // The settings' labels and value names are the settings table's.
-const char* const SettingsTitle = "Asetukset";
-const char* const BackText = "Takaisin";
-const char* const SettingsHint = "Tab: Asetukset";
+// TRANSLATORS: Settings panel title, in the menu header's place; at most about 20 letters.
+const char* const SettingsTitle = TrNoop("Asetukset");
+// TRANSLATORS: Settings panel, the last row: close the panel.
+const char* const BackText = TrNoop("Takaisin");
+// TRANSLATORS: Menu hint, bottom left: the key that opens the settings panel; at most
+// about 50 letters.
+const char* const SettingsHint = TrNoop("Tab: Asetukset");
 const char* const LabelSeparator = ": ";
 
 std::string ValueText(const TFlagSetting& Flag, const TGameSettings& Settings) {

@@ -123,9 +123,9 @@ struct TGameSettings {
     bool FullScreen = false; // the view opens full screen (command-line options aside)
     int32_t Volume = 0;      // master volume, 0 (silent) to 10
     int32_t Music = 0;       // music volume, 0 to 10, under the master volume
-    // Later settings, after the sound's: the texts' language ("" follows the system,
-    // "fi" or "en") and the window's size in client pixels (0 until the first windowed
-    // start chooses it) and maximised state.
+    // Later settings, after the sound's: the texts' language ("" follows the system, else
+    // a language code: "fi", "en", "pt_BR") and the window's size in client pixels (0 until
+    // the first windowed start chooses it) and maximised state.
     std::string Language;
     int32_t WindowWidth = 0;
     int32_t WindowHeight = 0;

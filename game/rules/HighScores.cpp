@@ -7,8 +7,11 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Translation.h"
 
-const char* const DefaultEntryName = "Pelaaja";
+// TRANSLATORS: High-score screen, the name a new entry carries until the player types
+// over it; at most 16 letters.
+const char* const DefaultEntryName = TrNoop("Pelaaja");
 
 namespace {
 

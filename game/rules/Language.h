@@ -5,7 +5,7 @@
 
 #include "game/rules/GameState.h"
 
-// The setting's values are the settings table's (SettingsTable.h): "", "fi", "en".
+// The setting's values are the settings table's (SettingsTable.h): "", "fi", "en", "sv", ...
 // A value read from "peli.ini" other than those reads as "" (follow the system).
 std::string CheckedLanguage(const std::string& Value);
 // The next (Step 1) or previous (Step -1) choice after Language, wrapping.

@@ -13,6 +13,7 @@
 
 #include "game/rules/GameState.h"
 #include "game/rules/Settings.h"
+#include "platform/core/Translation.h"
 
 // A yes/no setting, "1" or "0" in the file; any other number reads as yes, anything
 // else as the default. On the panel it shows the name of its value (Windows-1252
@@ -119,18 +120,32 @@ constexpr TChoiceSetting MakeChoice(std::string TGameSettings::*Field,
 }
 
 // The "Language" setting's values, in the order the panel steps through them: follow
-// the system, the original Finnish, English. Each language by its own name, so a player
-// finds theirs whatever is shown now.
+// the system, the original Finnish, then each language with a catalogue. Each language by
+// its own name, so a player finds theirs whatever is shown now.
 inline constexpr TSettingChoice LanguageSettingChoices[] = {
-    {"", "j\xE4rjestelm\xE4", true},
+    // TRANSLATORS: Settings panel, the Language row's value when the language follows
+    // the system's.
+    {"", TrNoop("j\xE4rjestelm\xE4"), true},
     {"fi", "suomi", false},
     {"en", "English", false},
+    {"sv", "svenska", false},
+    {"de", "Deutsch", false},
+    {"fr", "fran\347ais", false}, // \347 is \xE7, c cedilla
+    {"es", "espa\xF1ol", false},
+    {"pt_BR", "portugu\xEAs (Brasil)", false},
 };
 inline constexpr TNumberSetting ResolutionSetting =
     MakeNumber(&TGameSettings::Resolution, DefaultResolution, 0, ResolutionCount - 1, orLargest);
 // "Klassinen: pois" / "Klassinen: p\xE4\xE4ll\xE4".
 inline constexpr TFlagSetting ClassicSetting = {
-    &TGameSettings::Classic, false, {"pois", "p\xE4\xE4ll\xE4"}};
+    &TGameSettings::Classic,
+    false,
+    {
+        // TRANSLATORS: Settings panel, the value of a setting that is off.
+        TrNoop("pois"),
+        // TRANSLATORS: Settings panel, the value of a setting that is on.
+        TrNoop("p\xE4\xE4ll\xE4"),
+    }};
 inline constexpr TChoiceSetting LanguageSetting =
     MakeChoice(&TGameSettings::Language, LanguageSettingChoices);
 
@@ -144,14 +159,20 @@ inline constexpr TSettingRow SettingRows[] = {
     MakeRow("Resolution", ResolutionSetting, scChoice),
     MakeRow("FullScreen", MakeFlag(&TGameSettings::FullScreen, true)),
     MakeRow("Volume", MakeNumber(&TGameSettings::Volume, DefaultVolume, 0, MaxVolume), scLevel,
-            "\xC4\xE4nenvoimakkuus"),
+            // TRANSLATORS: Settings panel row, followed by ": " and the volume, 0 to 10.
+            TrNoop("\xC4\xE4nenvoimakkuus")),
     MakeRow("Music", MakeNumber(&TGameSettings::Music, DefaultMusic, 0, MaxVolume), scNone,
-            "Musiikki"),
-    MakeRow("Language", LanguageSetting, scNone, "Kieli"),
+            // TRANSLATORS: Settings panel row, followed by ": " and the music's volume.
+            TrNoop("Musiikki")),
+    // TRANSLATORS: Settings panel row, followed by ": " and a language's own name,
+    // "English", "svenska".
+    MakeRow("Language", LanguageSetting, scNone, TrNoop("Kieli")),
     MakeRow("WindowWidth", MakeNumber(&TGameSettings::WindowWidth, 0, 0, MaxWindowSide)),
     MakeRow("WindowHeight", MakeNumber(&TGameSettings::WindowHeight, 0, 0, MaxWindowSide)),
     MakeRow("WindowMaximized", MakeFlag(&TGameSettings::WindowMaximized, false)),
-    MakeRow("Classic", ClassicSetting, scChoice, "Klassinen"),
+    // TRANSLATORS: Settings panel row: the game exactly as it first was, with nothing added
+    // on its screens; followed by ": " and the value for off or on.
+    MakeRow("Classic", ClassicSetting, scChoice, TrNoop("Klassinen")),
 };
 constexpr int SettingCount = int(std::size(SettingRows));
 

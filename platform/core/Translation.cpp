@@ -57,6 +57,21 @@ bool Known(const std::string& Language, const std::vector<std::string>& Availabl
            std::find(Available.begin(), Available.end(), Language) != Available.end();
 }
 
+// The language of Available that a locale name or a LANGUAGE entry asks for, "" for none:
+// the language and territory's own ("pt_BR.UTF-8" -> "pt_BR"), else the language's
+// ("de_AT" -> "de"), else the language's in another territory ("pt_PT" -> "pt_BR"): a
+// Portuguese player reads the Brazilian texts sooner than the English.
+std::string AvailableFor(const std::string& LocaleName, const std::vector<std::string>& Available) {
+    const std::string language = LanguageOf(LocaleName);
+    if (language.empty()) return "";
+    const std::string territorial = LocaleName.substr(0, LocaleName.find_first_of(".@"));
+    if (Known(territorial, Available)) return territorial;
+    if (Known(language, Available)) return language;
+    for (const std::string& available : Available)
+        if (available.rfind(language + "_", 0) == 0) return available;
+    return "";
+}
+
 // A converter between two encodings, closed when it goes.
 class TConverter {
 public:
@@ -163,19 +178,19 @@ std::string LanguageFromEnvironment(const TEnvironment& Env,
     const std::string list = value("LANGUAGE");
     for (size_t start = 0; start < list.size();) {
         const size_t end = std::min(list.find(':', start), list.size());
-        const std::string language = LanguageOf(list.substr(start, end - start));
-        if (!language.empty() && Known(language, Available)) return language;
-        unavailableAsked = unavailableAsked || !language.empty();
+        const std::string entry = list.substr(start, end - start);
+        const std::string language = AvailableFor(entry, Available);
+        if (!language.empty()) return language;
+        unavailableAsked = unavailableAsked || !LanguageOf(entry).empty();
         start = end + 1;
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string locale = value(name);
         if (locale.empty()) continue;
-        const std::string language = LanguageOf(locale);
         // A C or POSIX locale names no language: what LANGUAGE asked for still counts.
-        if (language == OriginalLanguage && IsPlainLocale(locale) && unavailableAsked)
-            return fallback;
-        return Known(language, Available) ? language : fallback;
+        if (IsPlainLocale(locale) && unavailableAsked) return fallback;
+        const std::string language = AvailableFor(locale, Available);
+        return language.empty() ? fallback : language;
     }
     return unavailableAsked ? fallback : OriginalLanguage;
 }

@@ -22,7 +22,9 @@ const char* ProcessEnvironment(const char* Name);
 
 // The language the environment asks for: the first entry of LANGUAGE's list that is the
 // original or one of Available, else the first of LC_ALL, LC_MESSAGES and LANG that is
-// set and not empty. Locale names count by their language ("en_GB.UTF-8" is "en").
+// set and not empty. A locale name counts by its language and territory where a
+// catalogue has both ("pt_BR.UTF-8" is "pt_BR"), else by its language ("en_GB.UTF-8" is
+// "en"), else by another territory's catalogue of its language ("pt_PT" is "pt_BR").
 // Only a Finnish locale, "C", "POSIX" or nothing set at all gives the original; a
 // language without a catalogue gives FallbackLanguage when Available has it (else the
 // original). Unlike gettext itself, LANGUAGE counts under the C locale too: a player
@@ -47,6 +49,14 @@ void SetTextLanguage(const std::string& Language);
 const std::string& TextLanguage();
 // A language other than the original is in force.
 bool Translating();
+
+// Marks a text to translate where it is defined: xgettext collects each TrNoop and Tr1252
+// argument into the catalogues' template (po/kelvaro.pot), and Tr1252 translates it where
+// it is shown. A "TRANSLATORS:" comment just before the mark tells the translator where
+// the text shows and how long it may be.
+constexpr const char* TrNoop(const char* Text) {
+    return Text;
+}
 
 // The text the player sees for Text (Windows-1252): its translation turned into
 // Windows-1252, a character the code page lacks shown as '?'; Text itself while the

@@ -1,8 +1,10 @@
 // ContentGeneratorTest.cpp -- the generator writes the same bytes on every run (and what
-// the build put next to the game is exactly that), and the intro texts (Finnish and
-// English) are in the form the game reads.
+// the build put next to the game is exactly that), and the intro texts (the Finnish and
+// each translation) are in the form the game reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -13,6 +15,23 @@
 #include "support/TempDir.h"
 
 namespace {
+
+// Each intro, with letters of its language that it must spell in single Windows-1252
+// bytes (English has none above ASCII).
+struct TIntroCase {
+    const char* Name;
+    const char* File;
+    const char* Letters;
+};
+const TIntroCase IntroCases[] = {
+    {"Finnish", "intro.txt", "\xE4\xF6"},              // ä ö
+    {"English", "intro.en.txt", ""},                   //
+    {"Swedish", "intro.sv.txt", "\xE5\xE4\xF6"},       // å ä ö
+    {"German", "intro.de.txt", "\xDC\xFC\xF6\xDF"},    // Ü ü ö ß
+    {"French", "intro.fr.txt", "\xE9\xE2"},            // é â
+    {"Spanish", "intro.es.txt", "\xF1\xE1\xA1"},       // ñ á ¡
+    {"Portuguese", "intro.pt_BR.txt", "\xE3\xE7\xED"}, // ã ç í
+};
 
 // Relative path -> bytes of every file below Folder.
 std::map<std::string, std::string> Snapshot(const std::string& Folder) {
@@ -47,8 +66,8 @@ TEST(ContentGenerator, WritesTheSameBytesOnEveryRun) {
         EXPECT_EQ(a.count(std::string("objects/") + model), 1u);
     EXPECT_EQ(a.count("textures/laser.jpg"), 1u);
     EXPECT_EQ(a.count("textures/savu.png"), 1u);
-    EXPECT_EQ(a.count("intro.txt"), 1u);
-    EXPECT_EQ(a.count("intro.en.txt"), 1u);
+    for (const TIntroCase& intro : IntroCases)
+        EXPECT_EQ(a.count(intro.File), 1u) << intro.File;
 }
 
 TEST(ContentGenerator, RefusesAMissingOutputArgument) {
@@ -73,11 +92,6 @@ std::vector<std::string> IntroLines(const std::string& File) {
     return lines;
 }
 
-struct TIntroCase {
-    const char* File;
-    bool FinnishLetters; // the text has ä or ö
-};
-
 class IntroText : public ::testing::TestWithParam<TIntroCase> {};
 
 TEST_P(IntroText, IsShortWindows1252LinesEndingInCrLf) {
@@ -86,34 +100,35 @@ TEST_P(IntroText, IsShortWindows1252LinesEndingInCrLf) {
     ASSERT_FALSE(lines.empty());
     EXPECT_GE(lines.size(), 25u);
     EXPECT_LE(lines.size(), 35u);
-    bool finnishLetters = false;
+    std::string text;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone CR or LF";
         EXPECT_LE(line.size(), 40u) << line;
         for (unsigned char c : line) {
             // Single bytes of Windows-1252: no UTF-8 lead bytes (Ã, Â) and no controls.
             EXPECT_TRUE(c >= 0x20 && c != 0xC3 && c != 0xC2) << line;
-            finnishLetters |= c == 0xE4 || c == 0xF6; // ä, ö
         }
+        text += line;
     }
-    EXPECT_EQ(finnishLetters, c.FinnishLetters);
+    for (const char* letter = c.Letters; *letter != 0; ++letter)
+        EXPECT_NE(text.find(*letter), std::string::npos) << "no byte " << int(uint8_t(*letter));
+    if (*c.Letters == 0) {
+        const auto above = [](char b) { return uint8_t(b) >= 0x80; };
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), above), 0);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, IntroText,
-                         ::testing::Values(TIntroCase{"intro.txt", true},
-                                           TIntroCase{"intro.en.txt", false}),
-                         [](const auto& Info) {
-                             return std::string(Info.param.FinnishLetters ? "Finnish" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, IntroText, ::testing::ValuesIn(IntroCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
-// The English intro tells the same story line for line: it scrolls for as long, and its
+// Every translation tells the same story line for line: it scrolls for as long, and its
 // paragraphs break where the Finnish ones do.
-TEST(IntroText, EnglishHasTheFinnishLinesAndParagraphs) {
+TEST_P(IntroText, HasTheFinnishLinesAndParagraphs) {
     const std::vector<std::string> finnish = IntroLines("intro.txt");
-    const std::vector<std::string> english = IntroLines("intro.en.txt");
-    ASSERT_EQ(english.size(), finnish.size());
+    const std::vector<std::string> translated = IntroLines(GetParam().File);
+    ASSERT_EQ(translated.size(), finnish.size());
     for (size_t i = 0; i < finnish.size(); ++i)
-        EXPECT_EQ(english[i].empty(), finnish[i].empty()) << "line " << i;
+        EXPECT_EQ(translated[i].empty(), finnish[i].empty()) << "line " << i;
 }
 
 } // namespace

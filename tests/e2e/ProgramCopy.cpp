@@ -15,8 +15,11 @@ TProgramCopy::TProgramCopy() {
     for (const char* folder : {"textures", "objects", "sounds", "locale"})
         if (fs::is_directory(bin / folder))
             fs::copy(bin / folder, here / folder, fs::copy_options::recursive);
-    if (fs::is_regular_file(bin / "intro.en.txt"))
-        fs::copy_file(bin / "intro.en.txt", here / "intro.en.txt");
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("intro.", 0) == 0 && name != "intro.txt" && entry.is_regular_file())
+            fs::copy_file(entry.path(), here / name);
+    }
     if (fs::is_regular_file(bin / "intro.txt"))
         fs::copy_file(bin / "intro.txt", here / "intro.txt");
     else

@@ -9,7 +9,7 @@
 class TProgramCopy {
 public:
     // Copies KELVARO_BIN_DIR/kelvaro and, where the build has them, its "textures",
-    // "objects", "sounds" and "locale" folders, "intro.txt" and "intro.en.txt"; without an
+    // "objects", "sounds" and "locale" folders, "intro.txt" and each "intro.<lang>.txt"; without an
     // intro, a two-line "intro.txt" is written, so start-up never stops at a message box.
     TProgramCopy();
 

@@ -1,10 +1,12 @@
 // LanguageTest.cpp -- the texts of every screen in the player's language, with the
-// game's own English catalogue as the build makes it: English under LANGUAGE=en and
-// under a language without a catalogue, exactly the original bytes under a Finnish, C or
-// POSIX locale or none, the "Language" setting over the environment; and the intro file each
-// language reads.
+// game's own catalogues as the build makes them: each language from the environment's
+// variables, English under a language without a catalogue, exactly the original bytes
+// under a Finnish, C or POSIX locale or none, the "Language" setting over the
+// environment; and the intro file each language reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,13 +30,16 @@ struct TShownTexts {
     std::string Entries[MenuItemCount];
 };
 
+using TVariable = std::optional<std::string>;
+
 // The environment's language variables, all of them, for one test.
 class TLanguageEnvironment {
 public:
-    TLanguageEnvironment(const std::optional<std::string>& Language,
-                         const std::optional<std::string>& Lang)
-        : FLanguage("LANGUAGE", Language), FAll("LC_ALL", std::nullopt),
-          FMessages("LC_MESSAGES", std::nullopt), FLang("LANG", Lang) {}
+    TLanguageEnvironment(const TVariable& Language, const TVariable& Lang,
+                         const TVariable& All = std::nullopt,
+                         const TVariable& Messages = std::nullopt)
+        : FLanguage("LANGUAGE", Language), FAll("LC_ALL", All), FMessages("LC_MESSAGES", Messages),
+          FLang("LANG", Lang) {}
 
 private:
     TScopedEnv FLanguage, FAll, FMessages, FLang;
@@ -89,28 +94,87 @@ void ExpectOriginal(const TShownTexts& t) {
     EXPECT_EQ(t.Entries[4], "           Lopeta");
 }
 
-struct TOriginalCase {
-    const char* Name;
-    std::optional<std::string> Language, Lang;
+// The header and the last entry of the menu in each language the game speaks.
+struct TLanguageTexts {
+    const char* Language;
+    const char* Header;
+    const char* Quit;
+};
+const TLanguageTexts MenuTexts[] = {
+    {"fi", "Valikko", "Lopeta"},  {"en", "Menu", "Quit"},    {"sv", "Meny", "Avsluta"},
+    {"de", "Men\xFC", "Beenden"}, {"fr", "Menu", "Quitter"}, {"es", "Men\xFA", "Salir"},
+    {"pt_BR", "Menu", "Sair"},
 };
 
-class OriginalLocale : public ShownLanguage, public ::testing::WithParamInterface<TOriginalCase> {};
+// An environment and a "Language" setting, and the language the game shows under them.
+struct TLanguageCase {
+    const char* Name;
+    TVariable Language, All, Messages, Lang;
+    const char* Setting;
+    const char* Shown;
+};
 
-TEST_P(OriginalLocale, ShowsExactlyTheOriginalTexts) {
-    const TLanguageEnvironment env(GetParam().Language, GetParam().Lang);
+class EnvironmentAndSetting : public ShownLanguage,
+                              public ::testing::WithParamInterface<TLanguageCase> {};
+
+TEST_P(EnvironmentAndSetting, ShowTheLanguage) {
+    const TLanguageCase& c = GetParam();
+    const TLanguageEnvironment env(c.Language, c.Lang, c.All, c.Messages);
+    Game.Language = c.Setting;
     ApplyLanguage(Game);
-    EXPECT_FALSE(Translating());
-    ExpectOriginal(Shown());
+    EXPECT_EQ(TextLanguage(), c.Shown);
+    EXPECT_EQ(Translating(), std::string(c.Shown) != "fi");
+    const TShownTexts t = Shown();
+    // The original bytes everywhere (the Language row names the setting's choice).
+    if (!Translating() && CheckedLanguage(c.Setting).empty()) ExpectOriginal(t);
+    const auto texts =
+        std::find_if(std::begin(MenuTexts), std::end(MenuTexts),
+                     [&c](const TLanguageTexts& m) { return m.Language == std::string(c.Shown); });
+    ASSERT_NE(texts, std::end(MenuTexts));
+    EXPECT_EQ(t.Header, texts->Header);
+    const std::string& quit = t.Entries[miQuit];
+    EXPECT_EQ(quit.substr(quit.find_first_not_of(' ')), texts->Quit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, OriginalLocale,
-                         ::testing::Values(TOriginalCase{"Finnish", std::nullopt, "fi_FI.UTF-8"},
-                                           TOriginalCase{"C", std::nullopt, "C"},
-                                           TOriginalCase{"Posix", std::nullopt, "POSIX"},
-                                           TOriginalCase{"Unset", std::nullopt, std::nullopt},
-                                           TOriginalCase{"Empty", "", ""},
-                                           TOriginalCase{"LanguageFinnish", "fi", "en_US.UTF-8"}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+const std::nullopt_t unset = std::nullopt;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnvironmentAndSetting,
+    ::testing::Values(
+        // The original: Finnish, C, POSIX, nothing set, all empty.
+        TLanguageCase{"Finnish", unset, unset, unset, "fi_FI.UTF-8", "", "fi"},
+        TLanguageCase{"C", unset, unset, unset, "C", "", "fi"},
+        TLanguageCase{"Posix", unset, unset, unset, "POSIX", "", "fi"},
+        TLanguageCase{"Unset", unset, unset, unset, unset, "", "fi"},
+        TLanguageCase{"Empty", "", "", "", "", "", "fi"},
+        TLanguageCase{"LanguageFinnish", "fi", unset, unset, "en_US.UTF-8", "", "fi"},
+        TLanguageCase{"LcAllCOverGerman", unset, "C.UTF-8", unset, "de_DE.UTF-8", "", "fi"},
+        // Each catalogue, from each variable.
+        TLanguageCase{"LanguageEn", "en", unset, unset, unset, "", "en"},
+        TLanguageCase{"LangSwedish", unset, unset, unset, "sv_SE.UTF-8", "", "sv"},
+        TLanguageCase{"LcMessagesGermanOverFinnish", unset, unset, "de_DE.UTF-8", "fi_FI.UTF-8", "",
+                      "de"},
+        TLanguageCase{"LcAllFrenchOverSpanish", unset, "fr_FR.UTF-8", "es_ES.UTF-8", unset, "",
+                      "fr"},
+        TLanguageCase{"LanguageSpanishUnderC", "es", unset, unset, "C", "", "es"},
+        TLanguageCase{"LangBrazil", unset, unset, unset, "pt_BR.UTF-8", "", "pt_BR"},
+        TLanguageCase{"LangPortugal", unset, unset, unset, "pt_PT.UTF-8", "", "pt_BR"},
+        TLanguageCase{"LanguageListSkipsItalian", "it:sv", unset, unset, "C", "", "sv"},
+        // A language without a catalogue: English, unless the locale is Finnish.
+        TLanguageCase{"LangItalian", unset, unset, unset, "it_IT.UTF-8", "", "en"},
+        TLanguageCase{"LanguageItalianUnderC", "it", unset, unset, "C", "", "en"},
+        TLanguageCase{"LanguageItalianUnderFinnish", "it", unset, unset, "fi_FI.UTF-8", "", "fi"},
+        // The setting over the environment; a value the table lacks follows the system.
+        TLanguageCase{"SettingEnglishOverFinnish", unset, unset, unset, "fi_FI.UTF-8", "en", "en"},
+        TLanguageCase{"SettingEnglishOverC", unset, unset, unset, "C", "en", "en"},
+        TLanguageCase{"SettingFinnishOverLanguageEn", "en", unset, unset, "en_US.UTF-8", "fi",
+                      "fi"},
+        TLanguageCase{"SettingGermanOverFrench", unset, "fr_FR.UTF-8", unset, unset, "de", "de"},
+        TLanguageCase{"SettingBrazilOverC", unset, unset, unset, "C", "pt_BR", "pt_BR"},
+        TLanguageCase{"SettingFinnishOverItalian", "it", unset, unset, "it_IT.UTF-8", "fi", "fi"},
+        TLanguageCase{"UnknownSettingFollowsTheSystem", unset, unset, unset, "es_ES.UTF-8", "it",
+                      "es"},
+        TLanguageCase{"UppercaseSettingFollowsTheSystem", unset, unset, unset, "C", "SV", "fi"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     const TLanguageEnvironment env("en", std::nullopt);
@@ -188,47 +252,16 @@ TEST_F(ShownLanguage, EveryPanelRowHasItsFinnishAndItsEnglish) {
     EXPECT_EQ(SettingsRowText(Game, SettingsRowCount), ""); // no row past the last
 }
 
-struct TSettingCase {
-    const char* Name;
-    const char* Setting;
-    std::optional<std::string> Language, Lang;
-    bool English;
-};
-
-class LanguageSetting : public ShownLanguage, public ::testing::WithParamInterface<TSettingCase> {};
-
-TEST_P(LanguageSetting, OverridesTheEnvironment) {
-    const TSettingCase& c = GetParam();
-    const TLanguageEnvironment env(c.Language, c.Lang);
-    Game.Language = c.Setting;
-    ApplyLanguage(Game);
-    EXPECT_EQ(Translating(), c.English);
-    const TShownTexts t = Shown();
-    EXPECT_EQ(t.Header, c.English ? "Menu" : "Valikko");
-    EXPECT_EQ(t.Entries[1], c.English ? "    Inverted mouse" : "K\xE4\xE4nteinen hiiriohjaus");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Settings, LanguageSetting,
-    ::testing::Values(TSettingCase{"EnglishOverFinnish", "en", std::nullopt, "fi_FI.UTF-8", true},
-                      TSettingCase{"EnglishOverC", "en", std::nullopt, "C", true},
-                      TSettingCase{"FinnishOverLanguageEn", "fi", "en", "en_US.UTF-8", false},
-                      TSettingCase{"SystemFollowsLanguageEn", "", "en", std::nullopt, true},
-                      // No catalogue for German: English, unless the setting says Finnish.
-                      TSettingCase{"SystemGermanIsEnglish", "", std::nullopt, "de_DE.UTF-8", true},
-                      TSettingCase{"SystemLanguageDeIsEnglish", "", "de", "C", true},
-                      TSettingCase{"FinnishOverGerman", "fi", "de", "de_DE.UTF-8", false},
-                      TSettingCase{"UnknownValueFollowsTheSystem", "de", std::nullopt, "C", false}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
-
-TEST(LanguageChoices, StepSystemFinnishEnglishAndRound) {
-    EXPECT_EQ(SteppedLanguage("", 1), "fi");
-    EXPECT_EQ(SteppedLanguage("fi", 1), "en");
-    EXPECT_EQ(SteppedLanguage("en", 1), "");
-    EXPECT_EQ(SteppedLanguage("", -1), "en");
-    EXPECT_EQ(SteppedLanguage("fi", -1), "");
+TEST(LanguageChoices, StepSystemFinnishThenEachCatalogueAndRound) {
+    const char* const order[] = {"", "fi", "en", "sv", "de", "fr", "es", "pt_BR"};
+    const int count = int(std::size(order));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(SteppedLanguage(order[i], 1), order[(i + 1) % count]) << order[i];
+        EXPECT_EQ(SteppedLanguage(order[i], -1), order[(i + count - 1) % count]) << order[i];
+    }
     EXPECT_EQ(CheckedLanguage("EN"), "");
-    EXPECT_EQ(CheckedLanguage("en"), "en");
+    EXPECT_EQ(CheckedLanguage("pt"), "");
+    EXPECT_EQ(CheckedLanguage("pt_BR"), "pt_BR");
 }
 
 TEST(IntroFile, TheLanguagesOwnWithTheOriginalToFallBackOn) {

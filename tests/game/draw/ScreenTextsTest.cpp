@@ -141,7 +141,7 @@ TEST(SettingValueText, EachKindShowsItsValue) {
     TGameState game;
     game.InvMouse = true;
     game.Volume = 7;
-    game.Language = "de"; // unknown: the first choice
+    game.Language = "it"; // unknown: the first choice
     EXPECT_EQ(SettingValueText(rows[0], game), "kyll\xE4");
     EXPECT_EQ(SettingValueText(rows[1], game), "7");
     EXPECT_EQ(SettingValueText(rows[2], game), "j\xE4rjestelm\xE4");

@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelLevels,
                                            TLevelCase{MusicRow, 0, VK_LEFT, 0, false},
                                            TLevelCase{MusicRow, 9, VK_RIGHT, 10, true}));
 
-TEST_F(SettingsPanel, LanguageStepsSystemFinnishEnglishAndRound) {
+TEST_F(SettingsPanel, LanguageStepsSystemFinnishThenEachCatalogueAndRound) {
     Open();
     Game.SettingsIndex = LanguageRow;
-    const char* const expected[] = {"fi", "en", "", "fi"};
+    const char* const expected[] = {"fi", "en", "sv", "de", "fr", "es", "pt_BR", "", "fi"};
     for (const char* language : expected) {
         const TSettingsPanelKey result = Key(VK_RIGHT);
         EXPECT_TRUE(result.Changed);

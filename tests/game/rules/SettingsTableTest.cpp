@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         THostileCase{"FullScreen=on", "FullScreen", true}, THostileCase{"Volume=11", "Volume", 10},
         THostileCase{"Volume=-4", "Volume", 0}, THostileCase{"Volume=2147483647", "Volume", 10},
         THostileCase{"Music=99", "Music", 10}, THostileCase{"Music=", "Music", 6},
-        THostileCase{"Language=de", "Language", std::string()},
+        THostileCase{"Language=it", "Language", std::string()},
         THostileCase{"Language=EN", "Language", std::string()},
         THostileCase{"Language=\"en\"", "Language", std::string("en")},
         THostileCase{"WindowWidth=-5", "WindowWidth", 0},
@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TStepCase{"Volume", 0, -1, 0, false},
                       TStepCase{"Volume", 40, -1, 10, true}, // from outside: into the range
                       TStepCase{"WindowWidth", 2147483647, 1, 2147483647, false},
-                      TStepCase{"Language", std::string("en"), 1, std::string(""), true},
-                      TStepCase{"Language", std::string(""), -1, std::string("en"), true},
-                      TStepCase{"Language", std::string("de"), 1, std::string("fi"), true}));
+                      TStepCase{"Language", std::string("en"), 1, std::string("sv"), true},
+                      TStepCase{"Language", std::string(""), -1, std::string("pt_BR"), true},
+                      TStepCase{"Language", std::string("it"), 1, std::string("fi"), true}));
 
 TEST(SettingsPanelRows, AreVolumeMusicLanguageClassicThenBack) {
     std::vector<std::string> keys;

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     3, 0, "en", 844, 696, true},
                       TLaterKeyCase{"Finnish", "Language=fi\r\n", 8, 6, "fi", 0, 0, false},
                       TLaterKeyCase{"OutOfRange",
-                                    "Volume=-4\r\nMusic=99\r\nLanguage=de\r\nWindowWidth=-5\r\n", 0,
+                                    "Volume=-4\r\nMusic=99\r\nLanguage=it\r\nWindowWidth=-5\r\n", 0,
                                     10, "", 0, 0, false},
                       TLaterKeyCase{"NotNumbers", "Volume=loud\r\nMusic=\r\nWindowHeight=big\r\n",
                                     8, 6, "", 0, 0, false}),

@@ -26,7 +26,11 @@ struct TEnvironmentCase {
     const char* Name;
     std::map<std::string, std::string> Variables;
     const char* Language;
+    std::vector<std::string> Available = {"en"};
 };
+
+// The catalogues the game ships.
+const std::vector<std::string> GameCatalogues = {"de", "en", "es", "fr", "pt_BR", "sv"};
 
 class EnvironmentLanguage : public ::testing::TestWithParam<TEnvironmentCase> {};
 
@@ -36,7 +40,7 @@ TEST_P(EnvironmentLanguage, FollowsTheGettextVariables) {
         const auto found = c.Variables.find(Name);
         return found == c.Variables.end() ? nullptr : found->second.c_str();
     };
-    EXPECT_EQ(LanguageFromEnvironment(env, {"en"}), c.Language);
+    EXPECT_EQ(LanguageFromEnvironment(env, c.Available), c.Language);
 }
 
 using TVars = std::map<std::string, std::string>;
@@ -74,7 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
                          TVars{{"LANGUAGE", "de:en_GB:fi"}, {"LANG", "C"}}, "en"},
         TEnvironmentCase{"LanguageListFinnishFirst", TVars{{"LANGUAGE", "sv:fi:en"}}, "fi"},
         TEnvironmentCase{"LanguageListNoneKnown",
-                         TVars{{"LANGUAGE", "de:sv"}, {"LANG", "en_US.UTF-8"}}, "en"}),
+                         TVars{{"LANGUAGE", "de:sv"}, {"LANG", "en_US.UTF-8"}}, "en"},
+        // A territory's own catalogue first, then the language's, then another
+        // territory's of the same language.
+        TEnvironmentCase{"TerritoryOwn", TVars{{"LANG", "pt_BR.UTF-8"}}, "pt_BR", GameCatalogues},
+        TEnvironmentCase{"OtherTerritory", TVars{{"LC_MESSAGES", "pt_PT.UTF-8"}}, "pt_BR",
+                         GameCatalogues},
+        TEnvironmentCase{"LanguageEntryOtherTerritory", TVars{{"LANGUAGE", "pt"}, {"LANG", "C"}},
+                         "pt_BR", GameCatalogues},
+        TEnvironmentCase{"TerritoryToLanguage", TVars{{"LC_ALL", "de_AT.UTF-8@euro"}}, "de",
+                         GameCatalogues},
+        TEnvironmentCase{"SwedishInFinland", TVars{{"LANG", "sv_FI.UTF-8"}}, "sv", GameCatalogues},
+        TEnvironmentCase{"LanguageListSkipsOneWithout",
+                         TVars{{"LANGUAGE", "it:fr_CA:de"}, {"LANG", "C"}}, "fr", GameCatalogues},
+        TEnvironmentCase{"ItalianIsEnglish", TVars{{"LANG", "it_IT.UTF-8"}}, "en", GameCatalogues},
+        TEnvironmentCase{"PortugueseWithoutCatalogueIsEnglish", TVars{{"LANG", "pt_PT.UTF-8"}},
+                         "en"},
+        TEnvironmentCase{"FinnishAmongManyCatalogues",
+                         TVars{{"LANGUAGE", "de"}, {"LANG", "fi_FI.UTF-8"}}, "de", GameCatalogues}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // English stands in only when it is there; a language with its own catalogue shows it.
