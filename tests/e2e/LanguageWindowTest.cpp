@@ -43,14 +43,15 @@ TEST(LanguageFrames, EnglishMenuDiffersWhereTheTextsAre) {
     EXPECT_EQ(english.CountChanged(finnish, finnish.Box(-8, -3.9, 8, -3.2, -12), Differs), 0);
 }
 
-// A player whose language has no catalogue reads English, not the original.
+// A player whose language has no catalogue (Italian) reads English, not the original.
 TEST(LanguageFrames, ALanguageWithoutACatalogueDrawsTheEnglishMenu) {
     const TFrameImage english = MenuIn("LANGUAGE=en");
-    const TFrameImage german = MenuIn("LANG=de_DE.UTF-8");
-    ASSERT_EQ(german.Width(), english.Width());
-    ASSERT_EQ(german.Height(), english.Height());
+    const TFrameImage italian = MenuIn("LANG=it_IT.UTF-8");
+    ASSERT_EQ(italian.Width(), english.Width());
+    ASSERT_EQ(italian.Height(), english.Height());
     EXPECT_EQ(
-        german.CountChanged(english, {0, 0, german.Width() - 1, german.Height() - 1}, Differs), 0);
+        italian.CountChanged(english, {0, 0, italian.Width() - 1, italian.Height() - 1}, Differs),
+        0);
 }
 
 TEST(LanguageFrames, FinnishAndCLocalesDrawTheSameMenu) {
