@@ -23,6 +23,7 @@ enum : uint8_t {
     rtPointerMove = 'P',
     rtButton = 'B',
     rtWheel = 'W',
+    rtSuspend = 'L', // the play suspended: the window lost the focus, or the pad went away
     rtSeed = 'S',
     rtEnd = 'E',
 };
@@ -295,6 +296,10 @@ void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
             W.U32(Record.Tick);
             W.I32(e.WheelDelta);
             break;
+        case TInputKind::Suspend:
+            W.U8(rtSuspend);
+            W.U32(Record.Tick);
+            break;
         }
         break;
     }
@@ -379,6 +384,11 @@ TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
         r.Kind = TDemoRecordKind::Input;
         r.Tick = R.U32();
         r.Input = WheelEvent(R.I32());
+        return r;
+    case rtSuspend:
+        r.Kind = TDemoRecordKind::Input;
+        r.Tick = R.U32();
+        r.Input = SuspendEvent();
         return r;
     default: {
         static const char hex[] = "0123456789abcdef";

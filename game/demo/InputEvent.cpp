@@ -42,3 +42,9 @@ TInputEvent WheelEvent(int32_t Delta) {
     e.WheelDelta = Delta;
     return e;
 }
+
+TInputEvent SuspendEvent() {
+    TInputEvent e;
+    e.Kind = TInputKind::Suspend;
+    return e;
+}

@@ -1,12 +1,14 @@
 // InputEvent.h -- one input event as the game acts on it (a key, a pointer move, a
-// button, the wheel): what the form's handlers hand to the game, and what a demo
+// button, the wheel, the play suspended): what the form's handlers hand to the game, and what a demo
 // records and replays between the frames.
 #pragma once
 #include <cstdint>
 
 #include "platform/core/Keys.h"
 
-enum class TInputKind : uint8_t { KeyDown, PointerMove, ButtonDown, ButtonUp, Wheel };
+// Suspend: the window lost the focus or the game pad went away, and the play pauses (the
+// shell sends it only in the game with later additions).
+enum class TInputKind : uint8_t { KeyDown, PointerMove, ButtonDown, ButtonUp, Wheel, Suspend };
 
 // Which mouse-move handler saw the pointer: the form's (full screen) or the view's
 // (windowed). They wrap the pointer at different margins.
@@ -37,3 +39,4 @@ TInputEvent PointerMoveEvent(TPointerSource Source, int32_t X, int32_t Y, int32_
                              int32_t Height, bool Captured = true);
 TInputEvent ButtonEvent(bool Down, TMouseButton Button);
 TInputEvent WheelEvent(int32_t Delta);
+TInputEvent SuspendEvent();

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include "game/draw/DrawScreens.h"
+#include "game/rules/Pause.h"
 #include "game/draw/FlyDetail.h"
 #include "game/draw/GameText.h"
 #include "game/draw/PlayCamera.h"
@@ -65,8 +66,8 @@ void DrawFlies(const TGameState& Game, const TGameAssets& Assets, const TSceneVi
         const TFly& fly = Game.Flies[i];
         // A moving fly beats its wings: a random frame in every frame drawn. This draws
         // from the game's one generator, so drawing is part of what a replay repeats:
-        // the draw comes first, for flies out of view too.
-        const int frame = fly.Moving ? fly.Frame + Random(FlyFrames) : fly.Frame;
+        // the draw comes first, for flies out of view too. A paused fly holds still.
+        const int frame = fly.Moving && !Game.Paused ? fly.Frame + Random(FlyFrames) : fly.Frame;
         if (!View.Shows(fly.Position, Assets.FlyRadius)) continue;
         const int level =
             View.Options.FlyDetailLevels
@@ -98,7 +99,8 @@ void DrawLaserAndTimeBar(const TGameState& Game, const TGameAssets& Assets) {
     glColor4fv(TimeBarColour);
     glDisable(GL_DEPTH_TEST);
     // Wrap-safe: the tick counter may pass 2^32 during a game.
-    const int32_t remaining = int32_t(Game.EndTime - GetTickCount());
+    // The clock stands while paused.
+    const int32_t remaining = int32_t(Game.EndTime - PlayClock(Game));
     if (remaining > 0) {
         glScalef(float(remaining) / TimeBarMsPerUnit, TimeBarHalfHeight, 0);
         glCallList(Assets.QuadList);

@@ -65,6 +65,24 @@ constexpr GLfloat EditedRowColour[3] = {0, 1, 0};
 constexpr double EditedPulseBase = 0.7, EditedPulseSwing = 0.3;
 constexpr double EditedPulseHalfPeriodMs = 180; // a pulse every 360 ms
 
+// The pause: the frame dimmed, and the title and entries centred above the middle.
+constexpr GLfloat PauseDim = 0.6f;
+constexpr float PauseDepth = 12;
+constexpr float PauseTitleY = 2.5f, PauseFirstEntryY = 0.8f, PauseEntryStep = 1.2f;
+constexpr GLfloat PauseTitleColour[3] = {1, 1, 1};
+constexpr GLfloat PauseMarkWidth = 0.15f; // the bar left of the selected entry
+
+// The ending over the last play frame: "Aika loppui" large, the score under it.
+constexpr float TimeUpDepth = 12;
+constexpr float TimeUpTitleY = 1.2f, TimeUpTitleScale = 1.6f, TimeUpScoreY = -0.6f;
+constexpr GLfloat TimeUpColour[3] = {1, 0.9f, 0.5f};
+
+// The table's title at the top left and the score line at the bottom, clear of the rows.
+constexpr GLfloat StatsTitlePosition[3] = {-13.3f, 9.3f, -25};
+constexpr GLfloat ScoreMissY = -16, ScoreMissDepth = 40;
+constexpr GLfloat StatsTitleColour[3] = {1, 1, 0.5f};
+constexpr GLfloat ScoreMissColour[3] = {0.9f, 1, 1};
+
 double Ticks() {
     return double(GetTickCount());
 }
@@ -133,6 +151,42 @@ void DrawHint(const std::string& Text) {
     Translate(HintPosition);
     glColor4fv(CreditColour);
     DrawGameText(Text);
+}
+
+// Text centred on x = 0 at (0, Y, -Depth), in the current colour and the bound font.
+void DrawCentred(const std::string& Text, float Y, float Depth, float Scale = 1) {
+    glLoadIdentity();
+    glTranslatef(0, Y, -Depth);
+    glScalef(Scale, Scale, 1);
+    glTranslatef(-GameTextWidth(Text) / 2, 0, 0);
+    DrawGameText(Text);
+}
+
+// The selected entry's mark: a bar left of its text.
+void DrawEntryMark(const std::string& Text, float Y, const TGameAssets& Assets) {
+    glLoadIdentity();
+    glTranslatef(-GameTextWidth(Text) / 2 - 0.5f, Y, -PauseDepth);
+    glScalef(PauseMarkWidth, 0.4f, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glCallList(Assets.QuadList);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+}
+
+// The table's title, and how the last game's score stood to the table (none of them in
+// the classic game).
+void DrawStatsEnding(const TGameState& Game) {
+    const std::string title = StatsTitleText(Game);
+    if (!title.empty()) {
+        glLoadIdentity();
+        Translate(StatsTitlePosition);
+        glColor3fv(StatsTitleColour);
+        DrawGameText(title);
+    }
+    const std::string miss = ScoreMissText(Game);
+    if (!miss.empty()) {
+        glColor3fv(ScoreMissColour);
+        DrawCentred(miss, ScoreMissY, ScoreMissDepth);
+    }
 }
 
 } // namespace
@@ -229,6 +283,7 @@ void DrawStats(const TGameState& Game, const TGameAssets& Assets) {
         glPopMatrix();
     }
     DrawHint(NameEntryHintText(Game));
+    DrawStatsEnding(Game);
 
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
@@ -236,13 +291,54 @@ void DrawStats(const TGameState& Game, const TGameAssets& Assets) {
 
 // A black quad over the whole view, FadeAlpha opaque.
 void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets) {
+    DrawDimmed(Assets, Game.FadeAlpha);
+}
+
+void DrawDimmed(const TGameAssets& Assets, float Alpha) {
     glLoadIdentity();
     glTranslatef(0, 0, -1);
-    glColor4f(0, 0, 0, Game.FadeAlpha);
+    glColor4f(0, 0, 0, Alpha);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glCallList(Assets.QuadList); // spans -1 to 1 in x and y: covers the view at z = -1
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
+}
+
+
+void DrawPause(const TGameState& Game, const TGameAssets& Assets) {
+    DrawDimmed(Assets, PauseDim);
+    // The controls screen draws itself over the dimmed frame.
+    if (Game.ControlsOpen) return;
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    glColor3fv(PauseTitleColour);
+    DrawCentred(PauseTitleText(), PauseTitleY, PauseDepth, 1.3f);
+    for (int i = 0; i < PauseItemCount; ++i) {
+        const std::string text = PauseEntryText(i);
+        const float y = PauseFirstEntryY - float(i) * PauseEntryStep;
+        const bool selected = i == Game.PauseIndex;
+        // Solid and marked, not only coloured: the frame behind it is busy.
+        glColor3fv(selected ? SelectedEntryColour : MenuEntryColour);
+        if (selected) DrawEntryMark(text, y, Assets);
+        DrawCentred(text, y, PauseDepth);
+    }
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void DrawTimeUp(const TGameState& Game, const TGameAssets& Assets) {
+    const std::string title = TimeUpText(Game);
+    if (title.empty()) return;
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    glColor3fv(TimeUpColour);
+    DrawCentred(title, TimeUpTitleY, TimeUpDepth, TimeUpTitleScale);
+    glColor3f(1, 1, 1);
+    DrawCentred(ScoreText(Game.Score), TimeUpScoreY, TimeUpDepth);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
 }

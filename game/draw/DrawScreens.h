@@ -26,3 +26,11 @@ void DrawIntro(TGameState& Game, const TGameAssets& Assets, float Lag, const TCa
 void DrawStats(const TGameState& Game, const TGameAssets& Assets);
 // While a fade runs: the black overlay, FadeAlpha opaque.
 void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets);
+// A black quad over the whole view, Alpha opaque.
+void DrawDimmed(const TGameAssets& Assets, float Alpha);
+// Over the paused play frame: the frame dimmed, "Tauko" and the pause menu (only the
+// dimming while the controls screen is open: it draws itself).
+void DrawPause(const TGameState& Game, const TGameAssets& Assets);
+// Over the play frame while a game whose time ran out fades out: "Aika loppui" and the
+// final score (in the game with later additions only).
+void DrawTimeUp(const TGameState& Game, const TGameAssets& Assets);

@@ -11,3 +11,7 @@ constexpr int GameFontSize = 20;         // points
 // model-view matrix, with the font texture already bound and the colour set. Needs the
 // view's context current.
 void DrawGameText(const std::string& Text);
+
+// The width of Text as DrawGameText draws it, in the same units (the pen's advance), for
+// centring. Needs no GL context.
+float GameTextWidth(const std::string& Text);

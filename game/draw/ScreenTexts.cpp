@@ -36,6 +36,13 @@ const char* const ScoreLabel = TrNoop("Score: ");
 // over the default name; at most about 100 letters.
 const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
 
+const char* const PauseTitle = "Tauko";
+const char* const PauseItems[PauseItemCount] = {"Jatka", "Ohjaimet", "Lopeta peli"};
+const char* const TimeUpTitle = "Aika loppui";
+const char* const StatsTitle = "Tilastot";
+// %1 is the player's score, %2 the table's lowest; "\xB7" is the middle dot.
+const char* const ScoreMissLine = "Pisteesi %1 \xB7 taulukkoon p\xE4\xE4see yli %2";
+
 namespace {
 
 constexpr const char* ResolutionSeparator = ": ";
@@ -170,4 +177,44 @@ std::string SettingsRowText(const TGameState& Game, int Row) {
 std::string SettingsHintText(const TGameState& Game) {
     if (Game.Classic) return std::string();
     return Tr1252(SettingsHint);
+}
+
+namespace {
+
+// Text with its first Marker replaced by Value; a translation that lost the marker
+// shows without the value rather than wrongly.
+std::string Fill(std::string Text, const std::string& Marker, const std::string& Value) {
+    const size_t at = Text.find(Marker);
+    if (at != std::string::npos) Text.replace(at, Marker.size(), Value);
+    return Text;
+}
+
+} // namespace
+
+std::string PauseTitleText() {
+    return Tr1252(PauseTitle);
+}
+
+std::string PauseEntryText(int Index) {
+    if (Index < 0 || Index >= PauseItemCount) return std::string();
+    return Tr1252(PauseItems[Index]);
+}
+
+std::string TimeUpText(const TGameState& Game) {
+    if (Game.Classic || Game.GameScreen != gsPlay || !Game.GameEnded || Game.EndedEarly)
+        return std::string();
+    return Tr1252(TimeUpTitle);
+}
+
+std::string StatsTitleText(const TGameState& Game) {
+    if (Game.Classic) return std::string();
+    return Tr1252(StatsTitle);
+}
+
+std::string ScoreMissText(const TGameState& Game) {
+    if (Game.Classic || Game.GameScreen != gsStats || !Game.GameEnded || Game.ScoreEntered)
+        return std::string();
+    const std::string lowest = std::to_string(Game.HighScores[HighScoreCount - 1].Score);
+    // Both values go in after the translation: the catalogue holds the markers.
+    return Fill(Fill(Tr1252(ScoreMissLine), "%1", std::to_string(Game.Score)), "%2", lowest);
 }

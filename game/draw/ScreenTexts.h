@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/rules/GameState.h"
+#include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/rules/SettingsTable.h"
 
@@ -72,3 +73,20 @@ std::string SettingsHintText(const TGameState& Game);
 // A setting's value as the panel shows it: a number in decimal, a choice or a flag by
 // its name (translated unless the table says it is a name of its own).
 std::string SettingValueText(const TSettingRow& Row, const TGameSettings& Settings);
+
+// The pause: its title "Tauko" and its entries by PauseIndex ("Jatka", "Ohjaimet",
+// "Lopeta peli"). The pause is a state of its own, shown in the classic game too.
+extern const char* const PauseTitle;
+extern const char* const PauseItems[PauseItemCount];
+std::string PauseTitleText();
+std::string PauseEntryText(int Index);
+
+// The ending, in the game with later additions only (empty in the classic game and
+// wherever it does not apply). On the play screen while the game whose time ran out
+// fades to the table: "Aika loppui" (not when Escape or the pause menu ended it).
+std::string TimeUpText(const TGameState& Game);
+// On the table's screen: its title "Tilastot".
+std::string StatsTitleText(const TGameState& Game);
+// On the table's screen after a game whose score did not enter it: "Pisteesi N ·
+// taulukkoon pääsee yli M", M the table's lowest score (a score must beat it).
+std::string ScoreMissText(const TGameState& Game);

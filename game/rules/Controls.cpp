@@ -2,6 +2,7 @@
 #include "game/rules/Controls.h"
 
 #include "game/rules/HighScores.h"
+#include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/rules/Settings.h"
 #include "platform/core/Clock.h"
@@ -107,7 +108,12 @@ bool LeavesScreen(uint16_t Key) {
 } // namespace
 
 void PlayKeyDown(TGameState& Game, uint16_t& Key, TShiftState) {
-    if (Key == VK_ESCAPE) Game.EndTime = GetTickCount(); // the next tick ends the game
+    if (Game.Paused)
+        PauseKeyDown(Game, Key);
+    else if (Key == VK_ESCAPE)
+        EndGameEarly(Game);
+    else if (IsPauseKey(Key))
+        PauseGame(Game);
 }
 
 void MenuKeyDown(TGameState& Game, uint16_t& Key, TShiftState) {
@@ -141,8 +147,12 @@ bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
     int dy = Y - Game.LastMouseY;
     if (Game.InvMouse) dy = -dy;
     TPlayer& p = Game.Player;
-    p.YawRate = float(p.YawRate + dx / MousePixelsPerRadian);
-    p.PitchRate = float(p.PitchRate - dy / MousePixelsPerRadian);
+    // A paused craft does not turn: the pointer moves over the pause menu, and turn rates
+    // gathered meanwhile would throw the craft about on resume.
+    if (!Game.Paused) {
+        p.YawRate = float(p.YawRate + dx / MousePixelsPerRadian);
+        p.PitchRate = float(p.PitchRate - dy / MousePixelsPerRadian);
+    }
 
     bool wrapped = false;
     if (!Captured) {
@@ -177,5 +187,6 @@ void MouseButtonUp(TGameState& Game) {
 }
 
 void MouseWheelRule(TGameState& Game, int WheelDelta) {
+    if (Game.Paused) return;
     Game.Player.RollRate = float(Game.Player.RollRate + WheelDelta / WheelUnitsPerRadian);
 }

@@ -11,7 +11,8 @@
 // rule of the screen showing (its descriptor, game/shell/Screens.h). Only the Shift key
 // of Shift is consulted.
 using TScreenKeyDown = void (*)(TGameState& Game, uint16_t& Key, TShiftState Shift);
-// Escape ends the game at the next tick; nothing else.
+// Escape ends the game at the next tick; the pause keys pause (Pause.h), and while paused
+// the pause menu takes the keys.
 void PlayKeyDown(TGameState& Game, uint16_t& Key, TShiftState Shift);
 // The selection, the two settings entries, and Enter on a screen-changing entry; Escape
 // selects "Lopeta" first and leaves with it the second time.
@@ -33,7 +34,8 @@ constexpr TWrapMargins OmbrixWrapMargins = {20, 50}; // the component's (windowe
 // movement since the last event, then wraps the pointer at the margins. Returns true
 // when X or Y was wrapped; the caller then places the pointer there (SetCursorPos).
 // Only a captured pointer wraps: the real pointer stays where the player left it, so
-// the next movement must count from there, not from the far side.
+// the next movement must count from there, not from the far side. A paused craft does
+// not turn.
 bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
                    const TWrapMargins& Margins, bool Captured = true);
 
@@ -41,5 +43,6 @@ bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
 void MouseButtonDown(TGameState& Game);
 void MouseButtonUp(TGameState& Game);
 
-// The wheel rolls the craft: one notch of 120 adds 0.06 radians per tick.
+// The wheel rolls the craft: one notch of 120 adds 0.06 radians per tick (not while
+// paused).
 void MouseWheelRule(TGameState& Game, int WheelDelta);

@@ -205,6 +205,20 @@ struct TGameState : TGameFolders, TGameSettings {
     TVector3 NearestPoint; // model units: nearest building point of the last base scan
     uint32_t Score = 0;
     uint32_t EndTime = 0; // GetTickCount value at which the game ends
+    // The play holds still (Pause.h): no tick runs, and EndTime moves on by the pause
+    // when it ends. PausedAt is the tick counter when it began; PauseIndex the pause
+    // menu's entry.
+    bool Paused = false;
+    uint32_t PausedAt = 0;
+    int32_t PauseIndex = 0;
+    // The controls screen is open over the pause menu.
+    bool ControlsOpen = false;
+    // How the last game ended, for the ending's texts: its time ran out (not Escape nor
+    // the pause menu), and whether its score entered the table. Set when it ends, kept
+    // until the table's screen is left.
+    bool GameEnded = false;
+    bool EndedEarly = false; // Escape or "Lopeta peli" asked for the end
+    bool ScoreEntered = false;
     // Whole seconds of the game left at the last tick, rounded up: a new one among the
     // last ten is an event.
     int32_t SecondsLeft = 0;

@@ -36,6 +36,8 @@ enum TPlayEventKind : uint8_t {
     peLetterErased,   // the name being typed lost its last letter: Index the row
     peNameDone,       // the name of row Index is typed (Enter or Escape)
     peIntroTyped,     // the intro showed more letters: Index how many it shows now
+    pePaused,         // the play paused (the pause key, or the window or pad went away)
+    peResumed,        // the paused play goes on, or ends from the pause
 };
 
 struct TPlayEvent {

@@ -81,6 +81,8 @@ TFadeEnd FadeLeadsTo(const TGameState& Game) {
 void ApplyTransition(TGameState& Game, TGameHost& Host) {
     const TFadeEnd end = FadeLeadsTo(Game);
     const TGameScreen from = Game.GameScreen;
+    // The ending's texts belong to the table shown after the game, not to a later visit.
+    if (from == gsStats) Game.GameEnded = false;
     if (end.Quit)
         Host.CloseMainForm();
     else if (end.NewGame)
@@ -115,4 +117,9 @@ void NewGame(TGameState& Game, TGameHost& Host) {
         SpawnFly(Game);
     Game.EndTime = GetTickCount() + GameDurationMs; // wraps like the counter itself
     Game.Score = 0;
+    Game.Paused = false;
+    Game.ControlsOpen = false;
+    Game.GameEnded = false;
+    Game.EndedEarly = false;
+    Game.ScoreEntered = false;
 }

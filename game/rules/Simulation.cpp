@@ -288,6 +288,8 @@ void CheckEndOfTime(TGameState& Game) {
         Game.FadeOut = true; // stops GameLoop from the next tick on
         Game.Events.push_back(PlayEvent(peTimeUp));
         EnterScore(Game, Game.Score);
+        Game.GameEnded = true;
+        Game.ScoreEntered = Game.EditIndex >= 0;
     }
 }
 
@@ -327,7 +329,8 @@ TVector3 MatrixAxis(const TMatrix4& M, int Row) {
 }
 
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
-    if (Game.FadeIn || Game.FadeOut) return; // nothing moves during fades
+    // Nothing moves during fades, nor while paused.
+    if (Game.FadeIn || Game.FadeOut || Game.Paused) return;
     if (Random() < SpawnChance) SpawnFly(Game);
     TPlayer& p = Game.Player;
     DampCraft(p);

@@ -24,7 +24,8 @@ void AddSmoke(TGameState& Game, float X, float Y, float Z, float A);
 // Row Row (0, 1 or 2) of a row-major matrix as a vector: the craft's own x, y or z axis.
 TVector3 MatrixAxis(const TMatrix4& M, int Row);
 
-// One tick of play on the polled input States (does nothing while a fade runs). At the
+// One tick of play on the polled input States (does nothing while a fade runs or the
+// play is paused). At the
 // end of the game's time it starts the fade to the high-score screen and enters the
 // score. What happened goes to Game.Events (PlayEvents.h).
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag);

@@ -29,7 +29,8 @@ void ForgetViewNames(TGameAssets& Assets) {
 
 } // namespace
 
-TDesktopShell::TDesktopShell(TMainForm& Form) : FForm(Form), FFocusPause(Form.Game) {
+TDesktopShell::TDesktopShell(TMainForm& Form)
+    : FForm(Form), FFocusPause(Form.Game, [&Form] { Form.SuspendPlay(); }) {
     // The view keeps its 4:3 picture (Stretch) and its viewport follows the window.
     FForm.SetResizable(true);
 }
@@ -52,6 +53,12 @@ bool TDesktopShell::KeyDown(uint16_t Key, TShiftState Shift) {
         return true;
     }
     return false;
+}
+
+void TDesktopShell::BeforeFrame() {
+    const bool padNow = FForm.DXInput->PadConnected;
+    if (FPadSeen && !padNow) FForm.SuspendPlay();
+    FPadSeen = padNow;
 }
 
 void TDesktopShell::AfterPoll() {
@@ -103,7 +110,22 @@ void TDesktopShell::TrackWindow() {
     game.WindowHeight = FForm.Height();
 }
 
+void TDesktopShell::FollowPause() {
+    const bool paused = FForm.Game.Paused;
+    if (paused == FPauseSeen) return;
+    FPauseSeen = paused;
+    if (paused) {
+        // Full screen keeps the pointer: there is nowhere else to take it.
+        FReleasedForPause = FForm.MouseCaptured() && !FForm.Ombrix->FullScreen();
+        if (FReleasedForPause) FForm.SetMouseCapture(false);
+    } else if (FReleasedForPause) {
+        FReleasedForPause = false;
+        FForm.SetMouseCapture(true);
+    }
+}
+
 void TDesktopShell::BeforeSwap() {
+    FollowPause();
     if (!FForm.Ombrix->Initialized()) return;
     if (ShowFramesPerSecond)
         DrawFramesPerSecond(FForm.Assets.FontTexture, FForm.GLTimer->FramesPerSecond());

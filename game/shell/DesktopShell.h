@@ -2,7 +2,8 @@
 // form: Alt+Enter and F11 switch between a window and full screen without losing the
 // game in progress, F12 saves a screenshot, F3 shows the frame rate, a game pad's
 // right stick and Start and Back buttons are taken in, the pad walks the menus, the clock
-// stops while another program is in front, and the window can be resized: it opens at
+// stops while another program is in front (and the play pauses, as when the pad goes
+// away), and the window can be resized: it opens at
 // a size for today's desktops and at the size and state the player left it.
 #pragma once
 #include <cstdint>
@@ -30,11 +31,15 @@ public:
     // The form's key-down event sees these first: true when the key was one of the
     // shell's (Alt+Enter, F11, F12, F3), which then does nothing else.
     bool KeyDown(uint16_t Key, TShiftState Shift);
+    // Before each frame, outside it (what it sends is input from outside, which a demo
+    // records): a game pad that went away since the last poll suspends the play.
+    void BeforeFrame();
     // In the frame, right after the input component's poll: the pad's turning and menu
     // keys.
     void AfterPoll();
-    // In the frame, just before it is presented: the frame-rate read-out, then a
-    // screenshot that was asked for.
+    // In the frame, just before it is presented: the pointer let go in a window while
+    // paused (taken back on resume), the frame-rate read-out, then a screenshot that
+    // was asked for.
     void BeforeSwap();
 
     // Between a window and full screen at once: the view and everything in it are made
@@ -63,10 +68,14 @@ public:
 
 private:
     void TakeScreenshot();
+    void FollowPause();
 
     TMainForm& FForm;
     TFocusPause FFocusPause;
     TPadMenuKeys FPadMenuKeys;
     bool FScreenshotPending = false;
+    bool FPadSeen = false;           // a pad was plugged in at the last poll
+    bool FPauseSeen = false;         // the play was paused at the last frame
+    bool FReleasedForPause = false;  // the pause let the captured pointer go
     std::string FLastScreenshot;
 };

@@ -1,9 +1,12 @@
 // FocusPause.cpp -- moving EndTime on by the time the program spent inactive.
 #include "game/shell/FocusPause.h"
 
+#include <utility>
+
 #include "platform/core/Clock.h"
 
-TFocusPause::TFocusPause(TGameState& Game) : FGame(Game) {
+TFocusPause::TFocusPause(TGameState& Game, std::function<void()> OnLeave)
+    : FGame(Game), FOnLeave(std::move(OnLeave)) {
     if (TApplication* app = Application())
         FHookId =
             app->HookMainWindow([this](TMessage& Message) { return AppMessageHook(Message); });
@@ -16,6 +19,8 @@ TFocusPause::~TFocusPause() {
 
 bool TFocusPause::AppMessageHook(TMessage& Message) {
     if (Message.Msg == AppDeactivateMessage && !FPaused) {
+        if (FOnLeave) FOnLeave();
+        if (FGame.Paused) return false; // the pause's end moves the clock on
         FPaused = true;
         FPausedAt = GetTickCount();
     } else if (Message.Msg == AppActivateMessage && FPaused) {

@@ -10,6 +10,7 @@
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Controls.h"
 #include "game/rules/Language.h"
+#include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsPanel.h"
@@ -142,6 +143,7 @@ void TMainForm::OmbrixInitialize(TObject*) {
 
 // One tick of the frame timer, its steps in the order they run:
 //   the development aids' frame count and scripted input;
+//   the shell's look between the frames (a game pad gone: the play suspends);
 //   the probe's start (a replay may hold the frame back, or give it the recorded Lag);
 //   the frame (RunFrame): poll input, the probe's and the shell's look at it, clear,
 //     model-view reset, fade step (and screen change), the screen's work, fade overlay,
@@ -150,6 +152,7 @@ void TMainForm::OmbrixInitialize(TObject*) {
 //   the aids' clock step and frame limit.
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
     Aids.FrameBegins(*this);
+    Shell->BeforeFrame();
     if (!Probe || Probe->FrameBegins(Lag)) {
         struct TProbeFrameEnd {
             TFrameProbe* Probe;
@@ -241,6 +244,13 @@ void TMainForm::DrawScene() {
     ::DrawScene(Game, Assets, *Ombrix, DrawOptions);
 }
 
+void TMainForm::DrawPlayOverlay() {
+    if (Game.Paused)
+        ::DrawPause(Game, Assets);
+    else
+        ::DrawTimeUp(Game, Assets);
+}
+
 void TMainForm::DrawMenu() {
     ::DrawMenu(Game, Assets);
 }
@@ -296,6 +306,10 @@ void TMainForm::FormMouseWheel(TObject*, TShiftState, int WheelDelta, int, int, 
     InputEvent(WheelEvent(WheelDelta));
 }
 
+void TMainForm::SuspendPlay() {
+    if (!Game.Classic && Game.GameScreen == gsPlay && !Game.Paused) InputEvent(SuspendEvent());
+}
+
 void TMainForm::InputEvent(const TInputEvent& Event) {
     if (!Probe || Probe->InputEvent(Event)) ApplyInput(Event);
 }
@@ -328,6 +342,9 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
         break;
     case TInputKind::Wheel:
         MouseWheelRule(Game, Event.WheelDelta);
+        break;
+    case TInputKind::Suspend:
+        SuspendGame(Game);
         break;
     }
 }

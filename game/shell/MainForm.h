@@ -74,6 +74,9 @@ public:
     // What the game does with an input event. Every handler above goes through here,
     // after the probe has seen the event; a replay delivers its recorded events here.
     void ApplyInput(const TInputEvent& Event) override;
+    // The window lost the focus or the game pad went away: in the game with later
+    // additions a game in play pauses (an input event, so a demo keeps it).
+    void SuspendPlay();
 
     // One tick of play on the states polled this frame.
     void GameLoop(float Lag);
@@ -81,6 +84,8 @@ public:
     // (game/draw/LoadAssets.h) on this form's view. They need its context current.
     void LoadAssets();
     void DrawScene();
+    // Over the play frame: the pause, or the ending's "Aika loppui".
+    void DrawPlayOverlay();
     void DrawMenu();
     void DrawIntro(float Lag);
     void DrawStats();

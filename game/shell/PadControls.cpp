@@ -67,6 +67,7 @@ const char* const PadNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC4\xD6"
                                    "0123456789 ";
 
 void TurnByPointer(TGameState& Game, float dX, float dY) {
+    if (Game.Paused) return;
     if (Game.InvMouse) dY = -dY;
     Game.Player.YawRate += dX / PointerPixelsPerRadian;
     Game.Player.PitchRate -= dY / PointerPixelsPerRadian;
@@ -85,7 +86,7 @@ std::vector<uint16_t> TPadMenuKeys::Pressed(const TPadMenuInput& Input, uint32_t
         if (Now && !Before) keys.push_back(Key);
     };
     // Two buttons for one key (Start and A) give one press while either is held.
-    press(Input.Start || Input.A, FHeld.Start || FHeld.A, VK_RETURN);
+    press(Input.Start || Input.A, FHeld.Start || FHeld.A, Input.A ? uint16_t(VK_RETURN) : PadStartKey);
     press(Input.Back || Input.B, FHeld.Back || FHeld.B, VK_ESCAPE);
     press(Input.Y, FHeld.Y, VK_TAB);
     const bool now[DirectionCount] = {Input.Up, Input.Down, Input.Left, Input.Right};
@@ -112,11 +113,28 @@ std::vector<TKeyPress> PadKeyPresses(const TGameState& Game, uint16_t PadKey) {
 }
 
 std::vector<TKeyPress> PadKeyItself(const TGameState&, uint16_t PadKey) {
-    return {{PadKey, 0}};
+    return {{PadKey == PadStartKey ? uint16_t(VK_RETURN) : PadKey, 0}};
 }
 
 std::vector<TKeyPress> PadNameEntryKeys(const TGameState& Game, uint16_t PadKey) {
+    if (PadKey == PadStartKey) PadKey = VK_RETURN;
     if (Game.EditIndex > -1 && Game.EditIndex < HighScoreCount)
         return NameEntryPresses(Game.HighScores[Game.EditIndex], PadKey);
     return PadKeyItself(Game, PadKey);
+}
+
+std::vector<TKeyPress> PadPlayKeys(const TGameState& Game, uint16_t PadKey) {
+    if (PadKey == PadStartKey) return {{VK_PAUSE, 0}};
+    if (!Game.Paused) return {};
+    switch (PadKey) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_RETURN:
+        return {{PadKey, 0}};
+    case VK_ESCAPE:
+        if (Game.ControlsOpen) return {{VK_ESCAPE, 0}};
+        return {};
+    default:
+        return {};
+    }
 }

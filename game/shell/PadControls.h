@@ -13,7 +13,8 @@
 #include "platform/core/Keys.h"
 
 // Turns the craft by a pointer movement of (dX, dY) mouse pixels: the same yaw and pitch
-// rates the mouse rule feeds, inverted with InvMouse as the mouse is.
+// rates the mouse rule feeds, inverted with InvMouse as the mouse is; nothing while
+// paused.
 void TurnByPointer(TGameState& Game, float dX, float dY);
 
 // A pad's buttons and directions as the menus read them, held or not.
@@ -28,9 +29,12 @@ struct TPadMenuInput {
 constexpr uint32_t PadRepeatDelayMs = 400;
 constexpr uint32_t PadRepeatIntervalMs = 100;
 
-// Turns held buttons into key presses: Start and A are Enter, Back and B are Escape, Y is
-// Tab (the settings panel), one per press; the directions are the arrow keys, repeating
-// while held.
+// The pad key of Start: the pause key in play, Enter on the other screens.
+constexpr uint16_t PadStartKey = VK_PAUSE;
+
+// Turns held buttons into pad keys: A is Enter, Start is PadStartKey (Enter when A is held
+// with it), Back and B are Escape, Y is Tab (the settings panel), one per press; the
+// directions are the arrow keys, repeating while held.
 class TPadMenuKeys {
 public:
     // Start and Back only.
@@ -61,10 +65,15 @@ extern const char* const PadNameLetters;
 // own mapping.
 std::vector<TKeyPress> PadKeyPresses(const TGameState& Game, uint16_t PadKey);
 
-// The mappings the screens choose from. The key itself (the menu, the intro).
+// The mappings the screens choose from. The key itself (the menu, the intro), Start as
+// Enter.
 std::vector<TKeyPress> PadKeyItself(const TGameState& Game, uint16_t PadKey);
 // The key itself, except while a high-score name is typed: then Up and Down step its
 // last letter through PadNameLetters (typed as Backspace and the next letter's key; a
 // name with no letter yet gets the first one), Right adds a new letter "A", Left rubs
 // out the last one, Enter ends the entry; Tab does nothing there.
 std::vector<TKeyPress> PadNameEntryKeys(const TGameState& Game, uint16_t PadKey);
+// Play: Start pauses and resumes; while paused the directions, A (Enter) and Back or B
+// (Escape, which closes the controls screen, but never ends the game from the pad) walk
+// the pause menu. Else nothing: A fires, and Back must not end the game.
+std::vector<TKeyPress> PadPlayKeys(const TGameState& Game, uint16_t PadKey);

@@ -10,6 +10,7 @@ namespace {
 // The form's published drawing methods, each as a screen's drawing.
 void DrawPlay(TMainForm& Form, float) {
     Form.DrawScene();
+    Form.DrawPlayOverlay();
 }
 void DrawMenu(TMainForm& Form, float) {
     Form.DrawMenu();
@@ -26,7 +27,7 @@ void NoKeys(TGameState&, uint16_t&, TShiftState) {}
 // One row per screen: the screen, whether it simulates, its drawing, its music (the
 // intro types to its own ticks), its pad keys, its key rule.
 constexpr TScreenDescriptor Descriptors[] = {
-    {gsPlay, true, DrawPlay, snPlayMusic, nullptr, PlayKeyDown},
+    {gsPlay, true, DrawPlay, snPlayMusic, PadPlayKeys, PlayKeyDown},
     {gsMenu, false, DrawMenu, snMenuMusic, PadKeyItself, MenuKeyDown},
     {gsIntro, false, DrawIntro, GameSoundCount, PadKeyItself, IntroKeyDown},
     {gsStats, false, DrawStats, snMenuMusic, PadNameEntryKeys, StatsKeyDown},

@@ -27,8 +27,8 @@ struct TScreenDescriptor {
     void (*Draw)(TMainForm& Form, float Lag);
     // What plays while the screen shows; GameSoundCount: silence.
     TGameSound Music;
-    // Null: the pad's buttons only arm (in play Back must not end the game, and A, which
-    // fires, must not choose on the screen after it).
+    // Null: the pad's buttons only arm. (In play Back must not end the game, and A, which
+    // fires, must not choose on the screen after it: play's mapping gives only the pause.)
     TPadKeyMapping PadKeys;
     // The screen's key-down rule, for the keys the shell, the mute key and the settings
     // panel leave.

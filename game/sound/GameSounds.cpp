@@ -93,6 +93,14 @@ void TGameSounds::Hear(const TPlayEvent& Event) {
     case peIntroTyped:
         IntroTyped(Event.Index);
         break;
+    case pePaused:
+        FGamePaused = true;
+        FollowPauses();
+        break;
+    case peResumed:
+        FGamePaused = false;
+        FollowPauses();
+        break;
     }
 }
 
@@ -112,11 +120,22 @@ void TGameSounds::ToggleMute() {
 }
 
 void TGameSounds::Pause() {
-    FAudio.PauseAll();
+    FFocusPaused = true;
+    FollowPauses();
 }
 
 void TGameSounds::Resume() {
-    FAudio.ResumeAll();
+    FFocusPaused = false;
+    FollowPauses();
+}
+
+// Silent while either pause holds: a paused game stays silent when its window comes
+// back to the front.
+void TGameSounds::FollowPauses() {
+    if (FFocusPaused || FGamePaused)
+        FAudio.PauseAll();
+    else
+        FAudio.ResumeAll();
 }
 
 void TGameSounds::Play2D(TGameSound Sound, float Gain, float Pitch) {

@@ -36,9 +36,11 @@ public:
     // M: everything silent, or back.
     void ToggleMute();
     bool Muted() const { return FMuted; }
-    // Another program in front: everything holds where it is until Resume.
+    // Another program in front: everything holds where it is until Resume. The game's
+    // own pause (pePaused, peResumed) holds it the same way, apart from this.
     void Pause();
     void Resume();
+    bool Paused() const { return FFocusPaused || FGamePaused; }
 
 private:
     // One fly's buzz: the voice follows a fly (a slot of the table) and fades in and out.
@@ -71,6 +73,7 @@ private:
     void Buzzes(const TGameState& Game, float Lag);
     void AssignBuzzes(const TGameState& Game);
 
+    void FollowPauses();
     void Play2D(TGameSound Sound, float Gain, float Pitch = 1);
     void PlayAt(TGameSound Sound, const TVector3& Where, float Gain, float Reference,
                 float Pitch = 1);
@@ -79,6 +82,7 @@ private:
     TGameSoundIds FSounds;
     TScreenMusic FMusicOf;
     bool FMuted = false;
+    bool FFocusPaused = false, FGamePaused = false;
     bool FPlayLoops = false;
     TLoopId FLaser = NoLoop, FEngine = NoLoop;
     float FLaserGain = 0, FEngineGain = 0, FEnginePitch = 1;

@@ -10,6 +10,7 @@ enum : uint16_t {
     VK_SHIFT = 16,
     VK_CONTROL = 17,
     VK_MENU = 18, // Alt
+    VK_PAUSE = 19,
     VK_ESCAPE = 27,
     VK_SPACE = 32,
     VK_LEFT = 37,

@@ -187,6 +187,10 @@ void OpenGameControllers() {
         Open(i);
 }
 
+bool GameControllerPresent() {
+    return !Devices.empty();
+}
+
 void CloseGameControllers() {
     for (TDevice& device : Devices)
         Close(device);

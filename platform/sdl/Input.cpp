@@ -43,6 +43,7 @@ void TDXInput::Update() {
     PadStart = PadBack = false;
     PadA = PadB = PadY = false;
     PadUp = PadDown = PadLeft = PadRight = false;
+    PadConnected = JoystickEnabled && GameControllerPresent();
     // Another program in front: its keys and its player's pad are not ours.
     if (!Application() || !Application()->Active()) {
         FReadBefore = false;

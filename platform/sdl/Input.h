@@ -39,6 +39,9 @@ public:
     // at least half way), apart from the keys that hold the same states, for the menus.
     bool PadA = false, PadB = false, PadY = false;
     bool PadUp = false, PadDown = false, PadLeft = false, PadRight = false;
+    // A game pad or joystick is plugged in (read even while another program is in front,
+    // so that a pad going away then is still seen).
+    bool PadConnected = false;
 
     // Tests: hold or release a key as if pressed, without a window system.
     static void SetKeyHeld(uint16_t key, bool held);

@@ -17,6 +17,7 @@ constexpr TKeyCode NamedKeys[] = {
     {SDLK_RETURN2, VK_RETURN},
     {SDLK_KP_ENTER, VK_RETURN},
     {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_PAUSE, VK_PAUSE},
     {SDLK_SPACE, VK_SPACE},
     {SDLK_LEFT, VK_LEFT},
     {SDLK_UP, VK_UP},

@@ -21,6 +21,7 @@ TShiftState CurrentShiftState();
 void HandleControllerEvent(const SDL_Event& event);
 void OpenGameControllers(); // those plugged in already
 void CloseGameControllers();
+bool GameControllerPresent(); // one is open
 // What the first device gives beyond the states: a game pad's right stick (each axis
 // -1..1 after its dead zone and response curve, y down), its Start, Back, A, B and Y
 // buttons, and its d-pad or left stick pushed well over (the menus' directions).
