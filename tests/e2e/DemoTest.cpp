@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ProgramCopy.h"
+#include "game/demo/DemoFile.h"
 #include "platform/core/Files.h"
 
 namespace {
@@ -76,6 +77,28 @@ frame 255 release 32
 frame 290 key 13
 frame 320 key 27
 frame 321 key 27
+)";
+
+// The whole game of above, paused for a minute (600 frames) at frame 300 by P (80), its
+// menu walked (Down, Up), and resumed from it by Enter on "Jatka"; the rest follows
+// 600 frames later.
+const char* const PausedGame = R"(frame 3 key 27
+frame 18 move 300 100
+frame 20 key 13
+frame 45 move 165 100
+frame 75 move 165 290
+frame 100 hold 32
+frame 300 key 80
+frame 350 key 40
+frame 351 key 38
+frame 900 key 13
+frame 1870 release 32
+frame 1900 key 13
+frame 1901 key 13
+frame 1950 key 40
+frame 1951 key 13
+frame 1954 key 27
+frame 1955 key 27
 )";
 
 const char* const Untouched = "untouched by the replay";
@@ -178,6 +201,49 @@ TEST(Demo, RealTimeRecordingPlaysBackAtItsPaceToTheSameEnd) {
     // Nor are they made.
     EXPECT_EQ(folder.ReadFile("score.dat"), "");
     EXPECT_EQ(folder.ReadFile("peli.ini"), "");
+}
+
+// The pause is the player's input: it is recorded, and a replay pauses and resumes
+// where the recording did. While paused the game's clock stands: the end of the game
+// moves on by exactly the pause.
+TEST(Demo, ARecordedPauseReplaysExactlyAndItsClockStands) {
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    folder.WriteFile("paused.txt", PausedGame);
+    folder.WriteFile("score.dat", TableWithLastRowZero());
+    ASSERT_EQ(
+        program.Run("--windowed --script paused.txt --clock-step 100 --record paused.kdm", 240), 0);
+    const std::string recorded = folder.ReadFile("score.dat");
+    const TDemo demo = LoadDemo(folder.File("paused.kdm"));
+
+    // The ticks of the pause key and of the Enter that resumed, and the game's end as
+    // the frames before and after saw it.
+    uint32_t pausedAt = 0, resumedAt = 0, endBefore = 0, endAfter = 0;
+    for (const TDemoRecord& r : demo.Records) {
+        if (r.Kind == TDemoRecordKind::Input && r.Input.Kind == TInputKind::KeyDown) {
+            if (r.Input.Key == 'P') pausedAt = r.Tick;
+            if (r.Input.Key == VK_RETURN && pausedAt && !resumedAt) resumedAt = r.Tick;
+        }
+        if (r.Kind != TDemoRecordKind::Frame) continue;
+        if (!pausedAt) endBefore = r.Frame.EndTime;
+        if (resumedAt && !endAfter) endAfter = r.Frame.EndTime;
+    }
+    ASSERT_GT(pausedAt, 0u);
+    ASSERT_GT(resumedAt, pausedAt);
+    EXPECT_EQ(resumedAt - pausedAt, 60000u);
+    EXPECT_EQ(endAfter, endBefore + (resumedAt - pausedAt));
+    EXPECT_GT(demo.FinalScore, 0u);
+
+    folder.WriteFile("score.dat", Untouched);
+    ASSERT_EQ(program.Run("--timedemo paused.kdm --dump-scores replayed.dat >timedemo.json "
+                          "2>timedemo.err",
+                          240),
+              0)
+        << folder.ReadFile("timedemo.err");
+    EXPECT_EQ(folder.ReadFile("replayed.dat"), recorded);
+    EXPECT_EQ(folder.ReadFile("timedemo.err").find("kelvaro:"), std::string::npos);
+    EXPECT_NE(folder.ReadFile("timedemo.json").find("\"matches_recording\":true}"),
+              std::string::npos);
 }
 
 TEST(Demo, DamagedDemosAreErrorsNamingTheFile) {

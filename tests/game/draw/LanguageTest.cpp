@@ -215,6 +215,81 @@ TEST_F(ShownLanguage, ClassicShowsNoHints) {
     EXPECT_EQ(t.Panel[3], "Classic: on");
 }
 
+// The pause and the ending in both languages through the real catalogue; the ending's
+// texts only in the game with later additions, the pause (a state of its own) in both.
+struct TEndingTexts {
+    std::string Pause[1 + PauseItemCount], TimeUp, TableTitle, Miss;
+};
+
+TEndingTexts EndingTexts(TGameState& Game) {
+    TEndingTexts t;
+    t.Pause[0] = PauseTitleText();
+    for (int i = 0; i < PauseItemCount; ++i)
+        t.Pause[1 + i] = PauseEntryText(i);
+    // A game of 250 whose time ran out, on its last frame and then on the table.
+    DefaultHighScores(Game.HighScores);
+    Game.EditIndex = -1;
+    Game.Score = 250;
+    Game.GameEnded = true;
+    Game.ScoreEntered = false;
+    Game.GameScreen = gsPlay;
+    t.TimeUp = TimeUpText(Game);
+    Game.GameScreen = gsStats;
+    t.TableTitle = StatsTitleText(Game);
+    t.Miss = ScoreMissText(Game);
+    return t;
+}
+
+TEST_F(ShownLanguage, PauseAndEndingInFinnishAndEnglish) {
+    {
+        const TLanguageEnvironment env(std::nullopt, std::string("fi_FI.UTF-8"));
+        ApplyLanguage(Game);
+        const TEndingTexts fi = EndingTexts(Game);
+        EXPECT_EQ(fi.Pause[0], "Tauko");
+        EXPECT_EQ(fi.Pause[1], "Jatka");
+        EXPECT_EQ(fi.Pause[2], "Ohjaimet");
+        EXPECT_EQ(fi.Pause[3], "Lopeta peli");
+        EXPECT_EQ(fi.TimeUp, "Aika loppui");
+        EXPECT_EQ(fi.TableTitle, "Tilastot");
+        EXPECT_EQ(fi.Miss, "Pisteesi 250 \xB7 taulukkoon p\xE4\xE4see yli 400");
+    }
+    const TLanguageEnvironment env("en", std::nullopt);
+    ApplyLanguage(Game);
+    const TEndingTexts en = EndingTexts(Game);
+    EXPECT_EQ(en.Pause[0], "Paused");
+    EXPECT_EQ(en.Pause[1], "Resume");
+    EXPECT_EQ(en.Pause[2], "Controls");
+    EXPECT_EQ(en.Pause[3], "End game");
+    EXPECT_EQ(en.TimeUp, "Time up");
+    EXPECT_EQ(en.TableTitle, "High scores");
+    EXPECT_EQ(en.Miss, "Your score 250 \xB7 the table starts above 400");
+}
+
+TEST_F(ShownLanguage, TheEndingSaysNothingWhereItDoesNotApply) {
+    const TLanguageEnvironment env("en", std::nullopt);
+    ApplyLanguage(Game);
+    Game.Classic = true;
+    TEndingTexts t = EndingTexts(Game);
+    EXPECT_EQ(t.Pause[0], "Paused"); // the pause is no addition to an original screen
+    EXPECT_EQ(t.TimeUp, "");
+    EXPECT_EQ(t.TableTitle, "");
+    EXPECT_EQ(t.Miss, "");
+    Game.Classic = false;
+    // Escape or the pause menu ended it: no "Time up".
+    Game.EndedEarly = true;
+    t = EndingTexts(Game);
+    EXPECT_EQ(t.TimeUp, "");
+    EXPECT_NE(t.Miss, "");
+    // A score that entered the table, or the table reached from the menu: no score line.
+    Game.GameScreen = gsStats;
+    Game.ScoreEntered = true;
+    EXPECT_EQ(ScoreMissText(Game), "");
+    Game.ScoreEntered = false;
+    Game.GameEnded = false;
+    EXPECT_EQ(ScoreMissText(Game), "");
+    EXPECT_EQ(StatsTitleText(Game), "High scores");
+}
+
 // The texts a value of Row can show through the catalogue: a flag's two names, a
 // choice's translated names.
 std::vector<std::string> TranslatedValueNames(const TSettingRow& Row) {

@@ -13,6 +13,7 @@
 
 #include "game/draw/ScreenTexts.h"
 #include "game/rules/HighScores.h"
+#include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/WindowSize.h"
@@ -180,6 +181,7 @@ TEST_F(DesktopShell, TheSwitchKeyDoesNothingElse) {
 }
 
 TEST_F(DesktopShell, TheClockStopsWhileTheProgramIsInactive) {
+    Form->Game.Classic = true; // the original's way: the play goes on when it comes back
     StartGame();
     Frame();
     const uint32_t endTime = Form->Game.EndTime;
@@ -204,6 +206,73 @@ TEST_F(DesktopShell, TheClockStopsWhileTheProgramIsInactive) {
     EXPECT_FALSE(Form->Game.FadeOut);
     Frame(200);
     EXPECT_TRUE(Form->Game.FadeOut);
+}
+
+// With later additions the game comes back paused, in the pause menu, and its clock
+// moves on by the whole pause once the player resumes.
+TEST_F(DesktopShell, LeavingTheWindowPausesThePlay) {
+    StartGame();
+    Frame();
+    const uint32_t endTime = Form->Game.EndTime;
+    App->SetActive(false);
+    Frame();
+    EXPECT_TRUE(Form->Game.Paused);
+    Frame(60000);
+    App->SetActive(true);
+    Frame();
+    Frame(5000);
+    EXPECT_TRUE(Form->Game.Paused);
+    EXPECT_EQ(Form->Game.PauseIndex, piResume);
+    EXPECT_EQ(Form->Game.EndTime, endTime) << "not moved twice: the pause moves it";
+    const uint32_t pausedFor = Clock.Now - Form->Game.PausedAt;
+    uint16_t enter = VK_RETURN;
+    Form->FormKeyDown(Form.get(), enter, 0);
+    EXPECT_FALSE(Form->Game.Paused);
+    EXPECT_EQ(Form->Game.EndTime, endTime + pausedFor);
+}
+
+// The pad: Start pauses, the d-pad and A walk the pause menu, Start resumes; a pad
+// unplugged in play pauses it (with later additions only).
+TEST_F(DesktopShell, VirtualPadPausesAndUnpluggingItPauses) {
+    auto pad = std::make_unique<TVirtualPad>();
+    Frame();
+    StartGame();
+    Frame();
+    const auto press = [&](TVirtualPad::TButton Button) {
+        pad->SetButton(Button, true);
+        Frame();
+        pad->SetButton(Button, false);
+        Frame();
+    };
+    press(TVirtualPad::Start);
+    EXPECT_TRUE(Form->Game.Paused);
+    press(TVirtualPad::DPadDown);
+    EXPECT_EQ(Form->Game.PauseIndex, piControls);
+    press(TVirtualPad::A);
+    EXPECT_TRUE(Form->Game.ControlsOpen);
+    press(TVirtualPad::B);
+    EXPECT_FALSE(Form->Game.ControlsOpen);
+    press(TVirtualPad::B); // never ends the game from the pad
+    EXPECT_TRUE(Form->Game.Paused);
+    EXPECT_EQ(Form->Game.GameScreen, gsPlay);
+    press(TVirtualPad::Start);
+    EXPECT_FALSE(Form->Game.Paused);
+
+    // Unplugged in the classic game: the play goes on.
+    Form->Game.Classic = true;
+    pad.reset();
+    Frame();
+    Frame();
+    EXPECT_FALSE(Form->Game.Paused);
+    // With later additions it pauses.
+    Form->Game.Classic = false;
+    pad = std::make_unique<TVirtualPad>();
+    Frame();
+    Frame();
+    pad.reset();
+    Frame();
+    Frame();
+    EXPECT_TRUE(Form->Game.Paused);
 }
 
 TEST_F(DesktopShell, VirtualPadTurnsTheCraftAndWorksTheMenus) {

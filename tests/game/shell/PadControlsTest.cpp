@@ -50,11 +50,11 @@ TEST(PointerTurn, SameAsTheMouseRule) {
 
 TEST(PadMenuKeys, OneKeyPerPress) {
     TPadMenuKeys keys;
-    EXPECT_EQ(keys.Pressed(true, false), std::vector<uint16_t>{VK_RETURN});
+    EXPECT_EQ(keys.Pressed(true, false), std::vector<uint16_t>{PadStartKey});
     EXPECT_TRUE(keys.Pressed(true, false).empty()); // still held
     EXPECT_EQ(keys.Pressed(true, true), std::vector<uint16_t>{VK_ESCAPE});
     EXPECT_TRUE(keys.Pressed(false, false).empty());
-    EXPECT_EQ(keys.Pressed(true, true), (std::vector<uint16_t>{VK_RETURN, VK_ESCAPE}));
+    EXPECT_EQ(keys.Pressed(true, true), (std::vector<uint16_t>{PadStartKey, VK_ESCAPE}));
 }
 
 namespace {
@@ -86,7 +86,7 @@ TEST_P(PadButtonKeys, OneKeyPerPress) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PadButtonKeys,
                          ::testing::Values(TButtonCase{"A", &TPadMenuInput::A, VK_RETURN},
-                                           TButtonCase{"Start", &TPadMenuInput::Start, VK_RETURN},
+                                           TButtonCase{"Start", &TPadMenuInput::Start, PadStartKey},
                                            TButtonCase{"B", &TPadMenuInput::B, VK_ESCAPE},
                                            TButtonCase{"Back", &TPadMenuInput::Back, VK_ESCAPE},
                                            TButtonCase{"Y", &TPadMenuInput::Y, VK_TAB},

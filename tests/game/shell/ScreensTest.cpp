@@ -27,14 +27,27 @@ TEST(Screens, EachHasItsOwnDescriptorWithDrawingAndKeys) {
 TEST(Screens, PadPressesFollowTheDescriptor) {
     TGameState game;
     for (const TGameScreen screen : Screens) {
+        if (screen == gsPlay) continue;
         game.GameScreen = screen;
         const std::vector<TKeyPress> presses = PadKeyPresses(game, VK_ESCAPE);
-        if (ScreenDescriptor(screen).PadKeys)
-            EXPECT_EQ(presses, (std::vector<TKeyPress>{TKeyPress{VK_ESCAPE, 0}})) << int(screen);
-        else
-            EXPECT_TRUE(presses.empty()) << int(screen);
+        EXPECT_EQ(presses, (std::vector<TKeyPress>{TKeyPress{VK_ESCAPE, 0}})) << int(screen);
+        // Start is Enter off the play screen.
+        EXPECT_EQ(PadKeyPresses(game, PadStartKey),
+                  (std::vector<TKeyPress>{TKeyPress{VK_RETURN, 0}}))
+            << int(screen);
     }
-    EXPECT_FALSE(ScreenDescriptor(gsPlay).PadKeys) << "in play the pad's buttons only arm";
+    // In play the pad's buttons only arm, but Start pauses; paused, the pad walks the
+    // pause menu and never ends the game.
+    game.GameScreen = gsPlay;
+    for (const uint16_t key : {uint16_t(VK_ESCAPE), uint16_t(VK_RETURN), uint16_t(VK_DOWN)})
+        EXPECT_TRUE(PadKeyPresses(game, key).empty()) << key;
+    EXPECT_EQ(PadKeyPresses(game, PadStartKey), (std::vector<TKeyPress>{TKeyPress{VK_PAUSE, 0}}));
+    game.Paused = true;
+    EXPECT_EQ(PadKeyPresses(game, VK_DOWN), (std::vector<TKeyPress>{TKeyPress{VK_DOWN, 0}}));
+    EXPECT_EQ(PadKeyPresses(game, VK_RETURN), (std::vector<TKeyPress>{TKeyPress{VK_RETURN, 0}}));
+    EXPECT_TRUE(PadKeyPresses(game, VK_ESCAPE).empty());
+    game.ControlsOpen = true; // B or Back closes the controls screen
+    EXPECT_EQ(PadKeyPresses(game, VK_ESCAPE), (std::vector<TKeyPress>{TKeyPress{VK_ESCAPE, 0}}));
     // The high-score screen's own mapping: while a name is typed, Left rubs out.
     game.GameScreen = gsStats;
     game.EditIndex = 0;
