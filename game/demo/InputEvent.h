@@ -1,6 +1,6 @@
 // InputEvent.h -- one input event as the game acts on it (a key, a pointer move, a
-// button, the wheel, the play suspended): what the form's handlers hand to the game, and what a demo
-// records and replays between the frames.
+// button, the wheel, the play suspended): what the form's handlers hand to the game, and what a
+// demo records and replays between the frames.
 #pragma once
 #include <cstdint>
 

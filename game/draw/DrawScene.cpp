@@ -8,11 +8,11 @@
 #include <GL/gl.h>
 
 #include "game/draw/DrawScreens.h"
-#include "game/rules/Pause.h"
 #include "game/draw/FlyDetail.h"
 #include "game/draw/GameText.h"
 #include "game/draw/PlayCamera.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/Pause.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "renderkit/GLViewVolume.h"

@@ -306,7 +306,6 @@ void DrawDimmed(const TGameAssets& Assets, float Alpha) {
     glEnable(GL_LIGHTING);
 }
 
-
 void DrawPause(const TGameState& Game, const TGameAssets& Assets) {
     DrawDimmed(Assets, PauseDim);
     // The controls screen draws itself over the dimmed frame.

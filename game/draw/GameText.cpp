@@ -15,8 +15,7 @@ float GameTextWidth(const std::string& Text) {
     const TGlyphWidths& widths = GlyphWidths(GameFontName, GameFontSize);
     float x = 0;
     // The right edge of the last glyph's quad, as EmitGLTextQuads places it.
-    EmitGLTextQuads(Text, widths, GameFontTextureSize, [&x](const TGLTextVertex& V) {
-        x = std::max(x, V.X);
-    });
+    EmitGLTextQuads(Text, widths, GameFontTextureSize,
+                    [&x](const TGLTextVertex& V) { x = std::max(x, V.X); });
     return x;
 }

@@ -74,8 +74,8 @@ private:
     TFocusPause FFocusPause;
     TPadMenuKeys FPadMenuKeys;
     bool FScreenshotPending = false;
-    bool FPadSeen = false;           // a pad was plugged in at the last poll
-    bool FPauseSeen = false;         // the play was paused at the last frame
-    bool FReleasedForPause = false;  // the pause let the captured pointer go
+    bool FPadSeen = false;          // a pad was plugged in at the last poll
+    bool FPauseSeen = false;        // the play was paused at the last frame
+    bool FReleasedForPause = false; // the pause let the captured pointer go
     std::string FLastScreenshot;
 };

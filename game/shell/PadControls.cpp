@@ -86,7 +86,8 @@ std::vector<uint16_t> TPadMenuKeys::Pressed(const TPadMenuInput& Input, uint32_t
         if (Now && !Before) keys.push_back(Key);
     };
     // Two buttons for one key (Start and A) give one press while either is held.
-    press(Input.Start || Input.A, FHeld.Start || FHeld.A, Input.A ? uint16_t(VK_RETURN) : PadStartKey);
+    press(Input.Start || Input.A, FHeld.Start || FHeld.A,
+          Input.A ? uint16_t(VK_RETURN) : PadStartKey);
     press(Input.Back || Input.B, FHeld.Back || FHeld.B, VK_ESCAPE);
     press(Input.Y, FHeld.Y, VK_TAB);
     const bool now[DirectionCount] = {Input.Up, Input.Down, Input.Left, Input.Right};

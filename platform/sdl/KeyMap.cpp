@@ -17,7 +17,6 @@ constexpr TKeyCode NamedKeys[] = {
     {SDLK_RETURN2, VK_RETURN},
     {SDLK_KP_ENTER, VK_RETURN},
     {SDLK_ESCAPE, VK_ESCAPE},
-    {SDLK_PAUSE, VK_PAUSE},
     {SDLK_SPACE, VK_SPACE},
     {SDLK_LEFT, VK_LEFT},
     {SDLK_UP, VK_UP},
@@ -46,6 +45,7 @@ uint16_t VirtualKeyFromSDL(SDL_Scancode scancode, SDL_Keycode keycode) {
     for (const TKeyCode& named : NamedKeys)
         if (named.Key == keycode) return named.VirtualKey;
     if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return uint16_t(VK_F1 + (keycode - SDLK_F1));
+    if (keycode == SDLK_PAUSE) return VK_PAUSE;
     // Keypad digits by position: with Num Lock off SDL may name them as arrows.
     if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9)
         return uint16_t(VK_NUMPAD0 + 1 + (scancode - SDL_SCANCODE_KP_1));

@@ -35,6 +35,7 @@ const TKeyCase KeyCases[] = {
     {SDL_SCANCODE_F1, SDLK_F1, VK_F1},
     {SDL_SCANCODE_F2, SDLK_F2, VK_F2},
     {SDL_SCANCODE_F12, SDLK_F12, VK_F12},
+    {SDL_SCANCODE_PAUSE, SDLK_PAUSE, VK_PAUSE},
     {SDL_SCANCODE_SEMICOLON, 0xF6, VK_OEM_3},           // Finnish Ö
     {SDL_SCANCODE_APOSTROPHE, 0xE4, VK_OEM_7},          // Finnish Ä
     {SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, VK_OEM_3}, // the same keys on a US layout
