@@ -68,7 +68,7 @@ constexpr double EditedPulseHalfPeriodMs = 180; // a pulse every 360 ms
 // The pause: the frame dimmed, and the title and entries centred above the middle.
 constexpr GLfloat PauseDim = 0.6f;
 constexpr float PauseDepth = 12;
-constexpr float PauseTitleY = 2.5f, PauseFirstEntryY = 0.8f, PauseEntryStep = 1.2f;
+constexpr float PauseTitleY = 3.7f, PauseFirstEntryY = 2.0f, PauseEntryStep = 1.2f;
 constexpr GLfloat PauseTitleColour[3] = {1, 1, 1};
 constexpr GLfloat PauseMarkWidth = 0.15f; // the bar left of the selected entry
 
@@ -78,7 +78,7 @@ constexpr float TimeUpTitleY = 1.2f, TimeUpTitleScale = 1.6f, TimeUpScoreY = -0.
 constexpr GLfloat TimeUpColour[3] = {1, 0.9f, 0.5f};
 
 // The table's title at the top left and the score line at the bottom, clear of the rows.
-constexpr GLfloat StatsTitlePosition[3] = {-13.3f, 9.3f, -25};
+constexpr GLfloat StatsTitlePosition[3] = {-9, 6.3f, -17};
 constexpr GLfloat ScoreMissY = -16, ScoreMissDepth = 40;
 constexpr GLfloat StatsTitleColour[3] = {1, 1, 0.5f};
 constexpr GLfloat ScoreMissColour[3] = {0.9f, 1, 1};
