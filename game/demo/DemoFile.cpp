@@ -24,6 +24,7 @@ enum : uint8_t {
     rtButton = 'B',
     rtWheel = 'W',
     rtSuspend = 'L', // the play suspended: the window lost the focus, or the pad went away
+    rtPadMenu = 'G', // the frame before it: the pad's menu buttons and directions held
     rtSeed = 'S',
     rtEnd = 'E',
 };
@@ -34,6 +35,35 @@ enum : uint8_t {
     pbBack = 1 << 1,
     pbKnown = pbStart | pbBack,
 };
+
+// Pad record: its byte's bits. Written only after a frame with any of them held, so
+// recordings without such frames read as before.
+enum : uint8_t {
+    pmA = 1 << 0,
+    pmB = 1 << 1,
+    pmY = 1 << 2,
+    pmUp = 1 << 3,
+    pmDown = 1 << 4,
+    pmLeft = 1 << 5,
+    pmRight = 1 << 6,
+    pmKnown = pmA | pmB | pmY | pmUp | pmDown | pmLeft | pmRight,
+};
+
+uint8_t PadMenuBits(const TDemoFrame& F) {
+    return uint8_t((F.PadA ? pmA : 0) | (F.PadB ? pmB : 0) | (F.PadY ? pmY : 0) |
+                   (F.PadUp ? pmUp : 0) | (F.PadDown ? pmDown : 0) | (F.PadLeft ? pmLeft : 0) |
+                   (F.PadRight ? pmRight : 0));
+}
+
+void SetPadMenuBits(TDemoFrame& F, uint8_t Bits) {
+    F.PadA = Bits & pmA;
+    F.PadB = Bits & pmB;
+    F.PadY = Bits & pmY;
+    F.PadUp = Bits & pmUp;
+    F.PadDown = Bits & pmDown;
+    F.PadLeft = Bits & pmLeft;
+    F.PadRight = Bits & pmRight;
+}
 
 // Pointer record: the handler byte's bit above the handler number says the pointer was
 // not captured (and so did not wrap). Recordings without such moves read as before.
@@ -260,6 +290,10 @@ void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
         W.F32(f.LookX);
         W.F32(f.LookY);
         W.U8(uint8_t((f.PadStart ? pbStart : 0) | (f.PadBack ? pbBack : 0)));
+        if (const uint8_t pad = PadMenuBits(f)) {
+            W.U8(rtPadMenu);
+            W.U8(pad);
+        }
         break;
     }
     case TDemoRecordKind::Seed:
@@ -431,6 +465,15 @@ TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileNa
         const size_t at = r.Position();
         const uint8_t type = r.U8();
         if (type == rtEnd) break;
+        if (type == rtPadMenu) {
+            // It belongs to the frame record right before it, which held no such bits.
+            const uint8_t pad = r.U8();
+            if (demo.Records.empty() || demo.Records.back().Kind != TDemoRecordKind::Frame ||
+                PadMenuBits(demo.Records.back().Frame) != 0 || pad == 0 || (pad & ~pmKnown))
+                r.Bad("pad record", at);
+            SetPadMenuBits(demo.Records.back().Frame, pad);
+            continue;
+        }
         demo.Records.push_back(ReadRecord(r, type, at));
         if (demo.Records.back().Kind == TDemoRecordKind::Frame) ++r.Frames;
     }

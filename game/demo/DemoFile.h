@@ -38,6 +38,9 @@ struct TDemoFrame {
     TDXInputStates States;                  // the polled states after the input poll
     float LookX = 0, LookY = 0;             // a game pad's turning since the previous poll
     bool PadStart = false, PadBack = false; // a game pad's Start and Back held
+    // Its other menu buttons and directions held (they walk the menus and the pause).
+    bool PadA = false, PadB = false, PadY = false;
+    bool PadUp = false, PadDown = false, PadLeft = false, PadRight = false;
 };
 
 enum class TDemoRecordKind : uint8_t {

@@ -169,6 +169,15 @@ void TDemoPlayer::AfterPoll(TDXInput& Input) {
     Input.LookY = FCurrent->LookY;
     Input.PadStart = FCurrent->PadStart;
     Input.PadBack = FCurrent->PadBack;
+    // The pad's menu buttons too: they walk the pause menu inside the frame, and the
+    // viewer's own pad must not walk it for the replay.
+    Input.PadA = FCurrent->PadA;
+    Input.PadB = FCurrent->PadB;
+    Input.PadY = FCurrent->PadY;
+    Input.PadUp = FCurrent->PadUp;
+    Input.PadDown = FCurrent->PadDown;
+    Input.PadLeft = FCurrent->PadLeft;
+    Input.PadRight = FCurrent->PadRight;
 }
 
 bool TDemoPlayer::InputEvent(const TInputEvent&) {

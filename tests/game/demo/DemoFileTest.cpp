@@ -32,6 +32,7 @@ TDemoRecord FrameRecord(uint32_t Tick, float Lag, uint32_t Seed, TDXInputStates 
     r.Frame.EndTime = Tick + 120000;
     r.Frame.States = States;
     r.Frame.PadBack = LookX != 0;
+    r.Frame.PadA = r.Frame.PadDown = LookX != 0; // a pad record after the frame
     r.Frame.LookX = LookX;
     r.Frame.LookY = LookY;
     return r;
@@ -73,6 +74,7 @@ TDemo SampleDemo() {
         FrameRecord(1033, 17, 0x12345678u, firing, -2.5f, 0.25f),
         SeedRecord(0xDEADBEEFu),
         InputRecord(1040, WheelEvent(-120)),
+        InputRecord(1041, SuspendEvent()),
         InputRecord(1041, ButtonEvent(false, TMouseButton::mbMiddle)),
         InputRecord(1042, KeyDownEvent(49, ssShift)),
         FrameRecord(0xFFFFFFF0u, 0, 0x9ABCDEF0u, firing),
@@ -156,6 +158,9 @@ TEST(DemoFile, ReadsBackWhatWasWritten) {
         EXPECT_EQ(a.Frame.EndTime, b.Frame.EndTime) << "record " << i;
         EXPECT_EQ(a.Frame.PadStart, b.Frame.PadStart) << "record " << i;
         EXPECT_EQ(a.Frame.PadBack, b.Frame.PadBack) << "record " << i;
+        EXPECT_EQ(a.Frame.PadA, b.Frame.PadA) << "record " << i;
+        EXPECT_EQ(a.Frame.PadDown, b.Frame.PadDown) << "record " << i;
+        EXPECT_EQ(a.Frame.PadB, b.Frame.PadB) << "record " << i;
         EXPECT_EQ(a.Frame.States, b.Frame.States) << "record " << i;
         EXPECT_EQ(a.Frame.LookX, b.Frame.LookX) << "record " << i;
         EXPECT_EQ(a.Frame.LookY, b.Frame.LookY) << "record " << i;
@@ -163,6 +168,25 @@ TEST(DemoFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(read.FrameCount(), 3u);
     EXPECT_EQ(read.FinalScore, 4321u);
     EXPECT_EQ(NameOf(read.FinalHighScores[0]), "Testi!");
+}
+
+// A pad record belongs right after a frame that held none of its buttons yet.
+TEST(DemoFile, APadRecordAwayFromItsFrameIsAnError) {
+    TDemo demo;
+    demo.Records = {FrameRecord(1000, 16, 7, {}, 1.0f)};
+    const std::vector<uint8_t> bytes = DemoToBytes(demo);
+    const size_t header = 265; // no intro lines
+    ASSERT_EQ(bytes[header], 'F');
+    std::vector<uint8_t> early = bytes;
+    early.insert(early.begin() + header, {'G', 1});
+    EXPECT_NE(ReadError(early).find("bad pad record at byte 265"), std::string::npos)
+        << ReadError(early);
+    // A second one after the frame's own.
+    const size_t padRecord = bytes.size() - 253 - 2; // before the end record
+    ASSERT_EQ(bytes[padRecord], 'G');
+    std::vector<uint8_t> twice = bytes;
+    twice.insert(twice.begin() + long(padRecord), {'G', 4});
+    EXPECT_NE(ReadError(twice).find("bad pad record"), std::string::npos) << ReadError(twice);
 }
 
 TEST(DemoFile, EveryCutIsAnErrorNamingTheFile) {
@@ -298,7 +322,7 @@ const TOversizeCase OversizeCases[] = {
          SaveFileAtomic(Path, bytes);
      },
      // 1 MiB for the start, 64 KiB a frame for 3 frames, the end record.
-     "4195082 bytes, more than the frames its end record counts can hold (1245437)"},
+     "4195089 bytes, more than the frames its end record counts can hold (1245437)"},
 };
 
 class DemoFileOversize : public ::testing::TestWithParam<TOversizeCase> {};
