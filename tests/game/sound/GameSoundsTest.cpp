@@ -236,6 +236,27 @@ TEST_F(GameSounds, EachEventHasItsCue) {
     }
 }
 
+// The pause holds every sound; the window coming back to the front does not let a
+// paused game's sound go on, nor does the pause's end while the window is away.
+TEST_F(GameSounds, ThePauseHoldsTheSoundApartFromTheFocus) {
+    StartPlaying();
+    Frame();
+    uint16_t pause = 'P';
+    FormKeyDown(Game, pause, 0);
+    Frame();
+    EXPECT_TRUE(Audio.Paused);
+    Sounds.Pause();
+    Sounds.Resume(); // back to the front, still paused
+    EXPECT_TRUE(Audio.Paused);
+    Sounds.Pause(); // away again; the pause ends meanwhile (a replay's events)
+    FormKeyDown(Game, pause, 0);
+    Frame();
+    EXPECT_TRUE(Audio.Paused);
+    Sounds.Resume();
+    EXPECT_FALSE(Audio.Paused);
+    EXPECT_FALSE(Sounds.Paused());
+}
+
 TEST_F(GameSounds, MenuMovesAndChoicesBlip) {
     OnScreen(gsMenu);
     Key(VK_DOWN); // to the inverted mouse
