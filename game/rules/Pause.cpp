@@ -67,7 +67,8 @@ void EndGameEarly(TGameState& Game) {
         Game.ControlsOpen = false;
         Game.Events.push_back(PlayEvent(peResumed));
     }
-    Game.EndedEarly = true;
+    // Not once the time has run out: the fade to the table is under way.
+    if (!Game.GameEnded) Game.EndedEarly = true;
     Game.EndTime = GetTickCount(); // the next tick ends the game
 }
 

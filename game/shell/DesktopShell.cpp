@@ -159,8 +159,9 @@ void TDesktopShell::SwitchFullScreen() {
     // Full screen hid the pointer over the form; a window shows it again when the
     // player lets it go (Ctrl+G) to reach other windows.
     if (!fullScreen) FForm.SetCursor(TCursor::crDefault);
-    // Loading is not play time, and the first frame after it must not move by it.
-    game.EndTime += GetTickCount() - started;
+    // Loading is not play time, and the first frame after it must not move by it. A
+    // paused game's clock moves on by the whole pause when it ends.
+    if (!game.Paused) game.EndTime += GetTickCount() - started;
     if (Application() && Application()->Active()) FForm.GLTimer->Start();
 }
 

@@ -98,6 +98,8 @@ TEST_F(Pause, ThePlayAndItsClockStandWhilePaused) {
     EXPECT_EQ(Game.Score, 250u);
     EXPECT_TRUE(Game.GameEnded);
     EXPECT_FALSE(Game.EndedEarly);
+    Key(VK_ESCAPE); // during the fade: the time had run out all the same
+    EXPECT_FALSE(Game.EndedEarly);
 }
 
 TEST_F(Pause, TheMenuWrapsAndChooses) {
