@@ -36,12 +36,28 @@ const char* const ScoreLabel = TrNoop("Score: ");
 // over the default name; at most about 100 letters.
 const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
 
-const char* const PauseTitle = "Tauko";
-const char* const PauseItems[PauseItemCount] = {"Jatka", "Ohjaimet", "Lopeta peli"};
-const char* const TimeUpTitle = "Aika loppui";
-const char* const StatsTitle = "Tilastot";
-// %1 is the player's score, %2 the table's lowest; "\xB7" is the middle dot.
-const char* const ScoreMissLine = "Pisteesi %1 \xB7 taulukkoon p\xE4\xE4see yli %2";
+// TRANSLATORS: Pause screen title, large, centred over the dimmed play frame; at most
+// about 16 letters.
+const char* const PauseTitle = TrNoop("Tauko");
+const char* const PauseItems[PauseItemCount] = {
+    // TRANSLATORS: Pause menu entry 0: go on playing; at most about 16 letters.
+    TrNoop("Jatka"),
+    // TRANSLATORS: Pause menu entry 1: open the controls screen; at most about 16 letters.
+    TrNoop("Ohjaimet"),
+    // TRANSLATORS: Pause menu entry 2: end the game now, as Escape does; at most about 16
+    // letters.
+    TrNoop("Lopeta peli"),
+};
+// TRANSLATORS: Large, centred over the last play frame when the game's two minutes run
+// out, the final score under it; at most about 16 letters.
+const char* const TimeUpTitle = TrNoop("Aika loppui");
+// TRANSLATORS: High-score screen title, top left; at most about 16 letters.
+const char* const StatsTitle = TrNoop("Tilastot");
+// "\xB7" is the middle dot.
+// TRANSLATORS: High-score screen, bottom line, after a game whose score did not enter
+// the table: %1 is the player's score, %2 the table's lowest (a score must beat it).
+// Keep both markers; at most about 50 letters with the numbers.
+const char* const ScoreMissLine = TrNoop("Pisteesi %1 \xB7 taulukkoon p\xE4\xE4see yli %2");
 
 namespace {
 

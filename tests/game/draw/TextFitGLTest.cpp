@@ -52,6 +52,8 @@ std::vector<std::string> StatsLines(const TGameState& Game) {
     for (int i = 0; i < HighScoreCount; ++i)
         lines.push_back(HighScoreRowText(Game, i));
     lines.push_back(NameEntryHintText(Game));
+    lines.push_back(StatsTitleText(Game));
+    lines.push_back(ScoreMissText(Game));
     return lines;
 }
 
@@ -80,6 +82,18 @@ const TScreenCase ScreenCases[] = {
          Game.Score = 0;
          DefaultHighScores(Game.HighScores);
          EnterScore(Game, 3700);
+     },
+     true},
+    // After a game whose score stayed out of a table of large scores: the longest score
+    // line.
+    {"ScoreMissed",
+     [](TGameState& Game) {
+         DefaultHighScores(Game.HighScores);
+         for (THighScore& entry : Game.HighScores)
+             entry.Score = 4000000000u;
+         Game.Score = 3999999999u;
+         Game.GameEnded = true;
+         Game.GameScreen = gsStats;
      },
      true},
 };
