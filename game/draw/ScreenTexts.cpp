@@ -34,6 +34,19 @@ const char* const LogoText = "Ombrix";
 const char* const ScoreLabel = TrNoop("Score: ");
 // TRANSLATORS: High-score screen, bottom left, while the name of a new entry is typed
 // over the default name; at most about 100 letters.
+// TRANSLATORS: Play screen, bottom left, the label before the laser's energy bar (shown
+// unless the game is classic); at most about 10 letters.
+const char* const LaserLabel = TrNoop("Laser");
+// TRANSLATORS: Play screen caption (the Captions setting, for players who cannot hear the
+// sound cues), centred near the bottom: fire is held but the laser has no energy left; at
+// most about 24 letters.
+const char* const LaserEmptyCaption = TrNoop("Laser tyhj\xE4");
+// TRANSLATORS: Play screen caption: the game's last ten seconds are ticking; at most about
+// 24 letters.
+const char* const TimeRunningOutCaption = TrNoop("Aika loppumassa");
+// TRANSLATORS: Play screen caption: the player's craft hit the building; at most about 24
+// letters.
+const char* const CraftHitCaption = TrNoop("Alus osui");
 const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
 
 namespace {

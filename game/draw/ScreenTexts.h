@@ -16,6 +16,12 @@ extern const char* const MenuHeader; // "Valikko"
 extern const char* const CreditText; // "Tekijä: Vrandel"
 extern const char* const LogoText;   // "Ombrix": a name, never translated
 extern const char* const ScoreLabel; // "Score: "
+// The play screen's additions (Classic off): the energy bar's label and the captions of
+// the sound cues.
+extern const char* const LaserLabel;            // "Laser"
+extern const char* const LaserEmptyCaption;     // "Laser tyhj\xE4"
+extern const char* const TimeRunningOutCaption; // "Aika loppumassa"
+extern const char* const CraftHitCaption;       // "Alus osui"
 
 // Entry Index of the menu; the resolution entry carries ": " and the selected mode's
 // name (a value outside 0 to 3 from the settings file reads as the largest mode).

@@ -36,6 +36,7 @@ enum TPlayEventKind : uint8_t {
     peLetterErased,   // the name being typed lost its last letter: Index the row
     peNameDone,       // the name of row Index is typed (Enter or Escape)
     peIntroTyped,     // the intro showed more letters: Index how many it shows now
+    peLaserEmpty,     // fire was held in a tick with no energy left: the beam stayed off
 };
 
 struct TPlayEvent {

@@ -238,7 +238,7 @@ void TMainForm::LoadAssets() {
 }
 
 void TMainForm::DrawScene() {
-    ::DrawScene(Game, Assets, *Ombrix, DrawOptions);
+    ::DrawScene(Game, Assets, *Ombrix, DrawOptions, &Captions);
 }
 
 void TMainForm::DrawMenu() {

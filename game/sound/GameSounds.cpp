@@ -93,6 +93,8 @@ void TGameSounds::Hear(const TPlayEvent& Event) {
     case peIntroTyped:
         IntroTyped(Event.Index);
         break;
+    case peLaserEmpty:
+        break; // heard as the laser's loop falling silent
     }
 }
 
