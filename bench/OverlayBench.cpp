@@ -53,7 +53,7 @@ TGameState& TurningGame(int Step) {
     static TGameState game;
     const double a = Step * 0.01;
     game.BaseCentre = {0, 2, 0};
-    game.BaseRadius = 10;
+    game.BaseHalfSize = {10, 5, 10};
     game.Player.Position = {30, 20, -40};
     TMatrix4& m = game.Player.Orientation;
     m = {};
@@ -72,7 +72,7 @@ void BM_BaseArrowPlacement(benchmark::State& State) {
     for (auto _ : State) {
         const TGameState& game = TurningGame(++step);
         const TBaseArrow arrow =
-            BaseArrowFor(PlayCameraPose(game.Player), game.BaseCentre, game.BaseRadius);
+            BaseArrowFor(PlayCameraPose(game.Player), game.BaseCentre, game.BaseHalfSize);
         benchmark::DoNotOptimize(arrow);
     }
 }

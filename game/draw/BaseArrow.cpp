@@ -1,5 +1,5 @@
-// BaseArrow.cpp -- the arrow to the base: the building's middle in the eye's axes,
-// projected as the play view projects it, then brought to the edge.
+// BaseArrow.cpp -- the arrow to the base: the building's box in the eye's axes,
+// projected as the play view projects it, then the arrow brought to the edge.
 #include "game/draw/BaseArrow.h"
 
 #include <algorithm>
@@ -8,50 +8,87 @@
 namespace {
 
 constexpr double RadiansToDegrees = 180 / 3.14159265358979323846;
-// Directions shorter than this (in eye units) count as none: straight behind the eye.
+// Directions shorter than this (in view units) count as none: straight behind the eye.
 constexpr double NoSide = 1e-9;
 
-double Dot(const TVector3& A, double X, double Y, double Z) {
-    return A.x * X + A.y * Y + A.z * Z;
+struct TEyeAxes {
+    TVector3 Position, Right, Up, Forward;
+    double HalfWidth, HalfHeight; // of the view one unit ahead
+};
+
+struct TSeen {
+    double X, Y; // in the view's -1..1, or a direction across it when behind
+    bool Ahead;
+};
+
+TSeen See(const TEyeAxes& E, double X, double Y, double Z) {
+    X -= E.Position.x;
+    Y -= E.Position.y;
+    Z -= E.Position.z;
+    auto dot = [&](const TVector3& A) { return A.x * X + A.y * Y + A.z * Z; };
+    TSeen seen{dot(E.Right) / E.HalfWidth, dot(E.Up) / E.HalfHeight, false};
+    const double ahead = dot(E.Forward);
+    if (ahead > 0) {
+        seen.X /= ahead;
+        seen.Y /= ahead;
+        seen.Ahead = true;
+    }
+    return seen;
+}
+
+// How far out of the view a point lies: 1 on the edge; past the fade band when behind.
+double Reach(const TSeen& Seen) {
+    return Seen.Ahead ? std::max(std::fabs(Seen.X), std::fabs(Seen.Y)) : 1 + BaseArrowFadeBand;
 }
 
 } // namespace
 
-TBaseArrow BaseArrowFor(const TCameraPose& Eye, const TVector3& Base, float BaseRadius) {
+TBaseArrow BaseArrowFor(const TCameraPose& Eye, const TVector3& Centre, const TVector3& HalfSize) {
     TBaseArrow arrow;
-    const double dx = double(Base.x) - Eye.Position.x, dy = double(Base.y) - Eye.Position.y,
-                 dz = double(Base.z) - Eye.Position.z;
-    if (!std::isfinite(dx + dy + dz)) return arrow;
-    if (dx * dx + dy * dy + dz * dz <= double(BaseRadius) * BaseRadius) return arrow;
-    // The eye's right is forward x up.
-    const TVector3 &f = Eye.Forward, &u = Eye.Up;
-    const double rx = double(f.y) * u.z - double(f.z) * u.y,
-                 ry = double(f.z) * u.x - double(f.x) * u.z,
-                 rz = double(f.x) * u.y - double(f.y) * u.x;
-    const double across = rx * dx + ry * dy + rz * dz;
-    const double up = Dot(u, dx, dy, dz);
-    const double ahead = Dot(f, dx, dy, dz);
-    const double halfHeight = std::tan(PlayFieldOfView / 2 / RadiansToDegrees);
-    const double halfWidth = halfHeight * PlayAspect;
+    const double c[3] = {Centre.x, Centre.y, Centre.z};
+    const double h[3] = {std::fabs(HalfSize.x), std::fabs(HalfSize.y), std::fabs(HalfSize.z)};
+    const double e[3] = {Eye.Position.x, Eye.Position.y, Eye.Position.z};
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(c[i]) || !std::isfinite(h[i]) || !std::isfinite(e[i])) return arrow;
+    if (h[0] + h[1] + h[2] == 0) return arrow;
+    if (std::fabs(e[0] - c[0]) <= h[0] && std::fabs(e[1] - c[1]) <= h[1] &&
+        std::fabs(e[2] - c[2]) <= h[2])
+        return arrow;
 
-    // The side the building lies on, in the view's -1..1 coordinates: where it projects
-    // when it is ahead, else its direction across the view.
-    double sx = across / halfWidth, sy = up / halfHeight;
-    double reach = 1 + BaseArrowFadeBand; // how far out of view; behind: all the way
-    if (ahead > 0) {
-        sx /= ahead;
-        sy /= ahead;
-        reach = std::max(std::fabs(sx), std::fabs(sy));
-    } else if (std::fabs(sx) + std::fabs(sy) < NoSide) {
-        sx = 0;
-        sy = -1;
+    const TVector3 &f = Eye.Forward, &u = Eye.Up;
+    TEyeAxes axes{Eye.Position,
+                  {f.y * u.z - f.z * u.y, f.z * u.x - f.x * u.z, f.x * u.y - f.y * u.x},
+                  u,
+                  f,
+                  0,
+                  0};
+    axes.HalfHeight = std::tan(PlayFieldOfView / 2 / RadiansToDegrees);
+    axes.HalfWidth = axes.HalfHeight * PlayAspect;
+
+    // The nearest corner to the view decides how far out of it the building is.
+    double reach = Reach(See(axes, c[0], c[1], c[2]));
+    for (int corner = 0; corner < 8; ++corner) {
+        const TSeen seen =
+            See(axes, c[0] + (corner & 1 ? h[0] : -h[0]), c[1] + (corner & 2 ? h[1] : -h[1]),
+                c[2] + (corner & 4 ? h[2] : -h[2]));
+        reach = std::min(reach, Reach(seen));
     }
     arrow.Alpha = float(std::clamp((reach - 1) / BaseArrowFadeBand, 0.0, 1.0));
     arrow.Shown = arrow.Alpha > 0;
-    const double largest = std::max(std::fabs(sx), std::fabs(sy));
-    arrow.X = float(sx / largest * BaseArrowEdge);
-    arrow.Y = float(sy / largest * BaseArrowEdge);
-    double angle = std::atan2(sy, sx * PlayAspect) * RadiansToDegrees;
+
+    // The middle's side of the view: where it projects when it is ahead, else its
+    // direction across the view.
+    TSeen middle = See(axes, c[0], c[1], c[2]);
+    if (!middle.Ahead && std::fabs(middle.X) + std::fabs(middle.Y) < NoSide) middle.Y = -1;
+    const double largest = std::max(std::fabs(middle.X), std::fabs(middle.Y));
+    if (largest < NoSide) { // straight ahead, yet no corner in view: cannot be
+        arrow.Shown = false;
+        arrow.Alpha = 0;
+        return arrow;
+    }
+    arrow.X = float(middle.X / largest * BaseArrowEdge);
+    arrow.Y = float(middle.Y / largest * BaseArrowEdge);
+    double angle = std::atan2(middle.Y, middle.X * PlayAspect) * RadiansToDegrees;
     if (angle < 0) angle += 360;
     arrow.Angle = float(angle);
     return arrow;

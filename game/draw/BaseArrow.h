@@ -1,7 +1,7 @@
 // BaseArrow.h -- where the arrow that points back to the base building sits on the play
-// screen, worked out without GL from the eye and the building: off screen the arrow
-// sits near the screen's edge on the side of the building and points toward it; it
-// fades out as the building's middle comes into view.
+// screen, worked out without GL from the eye and the building's bounding box: while no
+// corner of the box shows, the arrow sits near the screen's edge on the side of the
+// box's middle and points toward it; it fades out as the first corner comes into view.
 #pragma once
 #include "game/draw/PlayCamera.h"
 #include "util/Vectors.h"
@@ -10,9 +10,9 @@
 constexpr float PlayFieldOfView = 50; // degrees
 constexpr float PlayAspect = 1.33f;
 // The arrow's tip sits this far out on the way from the middle to the edge.
-constexpr float BaseArrowEdge = 0.85f;
-// Over this much of the half view beyond the edge the arrow fades in; a building's middle
-// further out than that has it fully opaque.
+constexpr float BaseArrowEdge = 0.8f;
+// Over this much of the half view beyond the edge the arrow fades in: with the nearest
+// corner further out than that it is fully opaque.
 constexpr float BaseArrowFadeBand = 0.25f;
 
 struct TBaseArrow {
@@ -26,9 +26,8 @@ struct TBaseArrow {
     float Alpha = 0; // 0 (hidden) to 1
 };
 
-// The arrow for an eye looking at a building whose middle is Base, with a sphere of
-// BaseRadius about it holding it (world units). Nothing while the eye is inside that
-// sphere (the craft is among the buildings), nor while the middle shows well inside the
-// view. A building behind the eye is pointed at along the side it lies on (straight
-// behind: down).
-TBaseArrow BaseArrowFor(const TCameraPose& Eye, const TVector3& Base, float BaseRadius);
+// The arrow for an eye and a building in the box of middle Centre and half sizes
+// HalfSize (world units). Nothing while the eye is inside the box (among the buildings)
+// or a corner of it shows, nor for an empty box. A building behind the eye is pointed at
+// along the side it lies on (straight behind: down).
+TBaseArrow BaseArrowFor(const TCameraPose& Eye, const TVector3& Centre, const TVector3& HalfSize);

@@ -23,7 +23,10 @@ namespace {
 // A line of text at 100 %: a little smaller than the score line.
 constexpr float TextHeight = 0.075f;
 // The arrow at 100 %: its length along where it points, and its width.
-constexpr float ArrowLength = 0.09f, ArrowWidth = 0.075f, ArrowOutline = 0.018f;
+constexpr float ArrowLength = 0.12f, ArrowWidth = 0.085f;
+constexpr float ArrowNotch = 0.7f; // the back's notch, of the length from the tip
+// The outline: the dart grown by a quarter about a point in its body, its tip ahead.
+constexpr float ArrowOutlineScale = 1.25f, ArrowOutlineShift = 0.12f;
 constexpr GLfloat ArrowColour[3] = {1, 0.8f, 0.15f};
 // The seconds of the last ten, under the time bar.
 constexpr float SecondsY = 0.84f;
@@ -69,29 +72,36 @@ void DrawBandedText(const TGameState& Game, const TGameAssets& Assets, const std
 }
 
 void DrawArrow(const TGameState& Game, float Scale) {
-    if (Game.BaseRadius <= 0) return; // no building measured
     const TBaseArrow arrow =
-        BaseArrowFor(PlayCameraPose(Game.Player), Game.BaseCentre, Game.BaseRadius);
+        BaseArrowFor(PlayCameraPose(Game.Player), Game.BaseCentre, Game.BaseHalfSize);
     if (!arrow.Shown) return;
     glPushMatrix();
     glTranslatef(arrow.X * PlayAspect, arrow.Y, 0);
     glRotatef(arrow.Angle, 0, 0, 1);
     glScalef(Scale, Scale, 1);
     glBindTexture(GL_TEXTURE_2D, 0);
-    // Pointing along +x with its tip at the origin: a dark outline, then the arrow.
+    // A dart pointing along +x with its tip at the origin, notched at the back: first a
+    // dark one a little larger (the outline), then the arrow.
     for (int pass = 0; pass < 2; ++pass) {
-        const float grow = pass == 0 ? ArrowOutline : 0;
-        if (pass == 0)
+        glPushMatrix();
+        if (pass == 0) {
             glColor4f(0, 0, 0, arrow.Alpha);
-        else if (Game.HighContrast)
+            glTranslatef(ArrowLength * ArrowOutlineShift, 0, 0);
+            glScalef(ArrowOutlineScale, ArrowOutlineScale, 1);
+        } else if (Game.HighContrast) {
             glColor4f(1, 1, 1, arrow.Alpha);
-        else
+        } else {
             glColor4f(ArrowColour[0], ArrowColour[1], ArrowColour[2], arrow.Alpha);
+        }
         glBegin(GL_TRIANGLES);
-        glVertex2f(grow, 0);
-        glVertex2f(-ArrowLength - grow, ArrowWidth / 2 + grow);
-        glVertex2f(-ArrowLength - grow, -ArrowWidth / 2 - grow);
+        glVertex2f(0, 0);
+        glVertex2f(-ArrowLength, ArrowWidth / 2);
+        glVertex2f(-ArrowLength * ArrowNotch, 0);
+        glVertex2f(0, 0);
+        glVertex2f(-ArrowLength * ArrowNotch, 0);
+        glVertex2f(-ArrowLength, -ArrowWidth / 2);
         glEnd();
+        glPopMatrix();
     }
     glPopMatrix();
 }

@@ -3,7 +3,6 @@
 #include "game/rules/Building.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -76,7 +75,7 @@ void IndexBaseWorld(TGameState& Game) {
 
 void MeasureBase(TGameState& Game) {
     Game.BaseCentre = {};
-    Game.BaseRadius = 0;
+    Game.BaseHalfSize = {};
     if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return;
     const T3DObject& mesh = Game.BaseWorld->FObjects[0];
     if (mesh.FVertices.empty()) return;
@@ -96,5 +95,5 @@ void MeasureBase(TGameState& Game) {
         half[i] = (hi[i] - lo[i]) / 2 / ModelUnitsPerWorldUnit;
     }
     Game.BaseCentre = {centre[0], centre[1], centre[2]};
-    Game.BaseRadius = std::sqrt(half[0] * half[0] + half[1] * half[1] + half[2] * half[2]);
+    Game.BaseHalfSize = {half[0], half[1], half[2]};
 }

@@ -206,11 +206,11 @@ struct TGameState : TGameFolders, TGameSettings {
     int32_t FlyCount = 0;
     TSmoke Smokes[SmokeSlots];
     int32_t SmokeCount = 0;
-    // The building's middle and the radius of a sphere about it that holds it, world
-    // units (from its mesh's bounding box when it is loaded): where the arrow to the base
-    // points.
+    // The building's bounding box, world units (from its mesh when it is loaded): its
+    // middle and half its size along each axis, all 0 without a building. Where the arrow
+    // to the base points.
     TVector3 BaseCentre;
-    float BaseRadius = 0;
+    TVector3 BaseHalfSize;
     TVector3 SpawnPoints[SpawnPointSlots];
     int32_t SpawnPointCount = 0;
     TVector3 NearestPoint; // model units: nearest building point of the last base scan

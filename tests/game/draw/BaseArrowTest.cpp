@@ -17,8 +17,7 @@ const double HalfWidth = HalfHeight * 1.33;
 struct TArrowCase {
     const char* Name;
     TCameraPose Eye;
-    TVector3 Base;
-    float Radius;
+    TVector3 Centre, HalfSize;
     bool Shown;
     float Angle, X, Y, Alpha; // checked when Shown
 };
@@ -33,7 +32,7 @@ class BaseArrow : public testing::TestWithParam<TArrowCase> {};
 
 TEST_P(BaseArrow, PointsTowardTheBuilding) {
     const TArrowCase& c = GetParam();
-    const TBaseArrow arrow = BaseArrowFor(c.Eye, c.Base, c.Radius);
+    const TBaseArrow arrow = BaseArrowFor(c.Eye, c.Centre, c.HalfSize);
     ASSERT_EQ(arrow.Shown, c.Shown);
     if (!c.Shown) {
         EXPECT_EQ(arrow.Alpha, 0);
@@ -49,34 +48,47 @@ TEST_P(BaseArrow, PointsTowardTheBuilding) {
 }
 
 const float E = BaseArrowEdge;
+// A building small enough to count as its middle.
+const TVector3 Small = {0.001f, 0.001f, 0.001f};
 // Just outside the right edge (10 % of the half width beyond it), 100 units ahead.
 const float EdgeX = float(1.1 * HalfWidth * 100);
 
 INSTANTIATE_TEST_SUITE_P(
     Poses, BaseArrow,
     testing::Values(
-        TArrowCase{"AheadInView", Ahead, {0, 0, -100}, 5, false, 0, 0, 0, 0},
+        TArrowCase{"AheadInView", Ahead, {0, 0, -100}, Small, false, 0, 0, 0, 0},
         TArrowCase{"NearTheEdgeStillInView",
                    Ahead,
                    {float(0.9 * HalfWidth * 100), 0, -100},
-                   5,
+                   Small,
                    false,
                    0,
                    0,
                    0,
                    0},
-        TArrowCase{"JustOffTheRightFading", Ahead, {EdgeX, 0, -100}, 5, true, 0, E, 0, 0.4f},
-        TArrowCase{"ToTheRight", Ahead, {100, 0, 0}, 5, true, 0, E, 0, 1},
-        TArrowCase{"ToTheLeft", Ahead, {-100, 0, 0}, 5, true, 180, -E, 0, 1},
-        TArrowCase{"Above", Ahead, {0, 100, 0}, 5, true, 90, 0, E, 1},
-        TArrowCase{"StraightBehindPointsDown", Ahead, {0, 0, 100}, 5, true, 270, 0, -E, 1},
+        TArrowCase{"JustOffTheRightFading", Ahead, {EdgeX, 0, -100}, Small, true, 0, E, 0, 0.4f},
+        TArrowCase{"ToTheRight", Ahead, {100, 0, 0}, Small, true, 0, E, 0, 1},
+        TArrowCase{"ToTheLeft", Ahead, {-100, 0, 0}, Small, true, 180, -E, 0, 1},
+        TArrowCase{"Above", Ahead, {0, 100, 0}, Small, true, 90, 0, E, 1},
+        TArrowCase{"StraightBehindPointsDown", Ahead, {0, 0, 100}, Small, true, 270, 0, -E, 1},
         // Behind and to the left: the side it lies on, at the view's aspect.
         // Behind, as far left as up: on screen, up and left alike (the view is wider).
-        TArrowCase{"BehindLeftAndUp", Ahead, {-100, 100, 50}, 5, true, 135, -E / 1.33f, E, 1},
-        TArrowCase{"TurnedEastBaseNorth", East, {0, 0, -100}, 5, true, 180, -E, 0, 1},
-        TArrowCase{"RolledBaseRight", Rolled, {100, 0, 0}, 5, true, 90, 0, E, 1},
-        TArrowCase{"EyeAmongTheBuildings", Ahead, {0, 0, 100}, 150, false, 0, 0, 0, 0},
-        TArrowCase{"NotANumber", Ahead, {NAN, 0, 0}, 5, false, 0, 0, 0, 0}),
+        TArrowCase{"BehindLeftAndUp", Ahead, {-100, 100, 50}, Small, true, 135, -E / 1.33f, E, 1},
+        TArrowCase{"TurnedEastBaseNorth", East, {0, 0, -100}, Small, true, 180, -E, 0, 1},
+        TArrowCase{"RolledBaseRight", Rolled, {100, 0, 0}, Small, true, 90, 0, E, 1},
+        TArrowCase{"EyeAmongTheBuildings", Ahead, {0, 0, 100}, {150, 150, 150}, false, 0, 0, 0, 0},
+        // Its middle off to the right, but its left end in view.
+        TArrowCase{"ACornerShows",
+                   Ahead,
+                   {float(3 * HalfWidth * 100), 0, -100},
+                   {float(2.5 * HalfWidth * 100), 1, 1},
+                   false,
+                   0,
+                   0,
+                   0,
+                   0},
+        TArrowCase{"NoBuilding", Ahead, {0, 0, 100}, {0, 0, 0}, false, 0, 0, 0, 0},
+        TArrowCase{"NotANumber", Ahead, {NAN, 0, 0}, Small, false, 0, 0, 0, 0}),
     [](const testing::TestParamInfo<TArrowCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(Captions, TheirCuesShowThemForTwoSeconds) {
