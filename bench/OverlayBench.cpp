@@ -1,6 +1,7 @@
 // OverlayBench.cpp -- what the arrow back to the base costs a play frame: working out
-// where it sits (the eye's pose and the projection), and the whole drawing of the play
-// screen's additions (arrow, energy bar and its label) on a real GL context (a hidden
+// where it sits (the eye's pose and the projection), placing and drawing it, and the
+// whole drawing of the play screen's additions (arrow, energy bar and its label) on a
+// real GL context (a hidden
 // window; run under scripts/with-display.sh where there is no display). The goal: the
 // arrow below 0.1 ms a frame.
 #include <benchmark/benchmark.h>
@@ -23,9 +24,11 @@
 
 namespace {
 
+// Draw calls between two waits for the GL to catch up: a frame's worth, as the swap would
+// wait. (Hundreds of translucent arrows on the same pixels before one wait would grow the
+// software rasteriser's tile lists without end and time that instead.)
+constexpr int DrawsPerFinish = 16;
 constexpr double FrameSeconds = 1.0 / 60;
-// Draw calls between two waits for the GL to catch up, so the queue stays bounded.
-constexpr int DrawsPerFinish = 256;
 
 class TGLBench {
 public:
@@ -78,6 +81,31 @@ void BM_BaseArrowPlacement(benchmark::State& State) {
 }
 BENCHMARK(BM_BaseArrowPlacement)->Unit(benchmark::kNanosecond);
 
+// The arrow as the frame places and draws it, waited for every DrawsPerFinish frames:
+// the arrow's whole cost to a frame, CPU and the GL's share.
+void BM_BaseArrowDrawn(benchmark::State& State) {
+    try {
+        NeedGL();
+        // Once before timing: the software rasteriser compiles its code for each new
+        // state on first use.
+        BeginPlayOverlay();
+        DrawBaseArrow(TurningGame(0), 1);
+        EndPlayOverlay();
+        glFinish();
+        int step = 0;
+        for (auto _ : State) {
+            BeginPlayOverlay();
+            DrawBaseArrow(TurningGame(++step), 1);
+            EndPlayOverlay();
+            if (step % DrawsPerFinish == 0) glFinish();
+        }
+        glFinish();
+    } catch (const std::exception& E) {
+        State.SkipWithError(E.what());
+    }
+}
+BENCHMARK(BM_BaseArrowDrawn)->Unit(benchmark::kMicrosecond);
+
 // The additions as the frame draws them, waited for every DrawsPerFinish frames: what
 // the frame pays on the CPU and the GL's share of it.
 void BM_PlayOverlay(benchmark::State& State) {
@@ -98,8 +126,11 @@ void BM_PlayOverlay(benchmark::State& State) {
 }
 BENCHMARK(BM_PlayOverlay)->Unit(benchmark::kMicrosecond);
 
-const bool Registered = AddFigure("Arrow to the base, placement", "BM_BaseArrowPlacement") &&
-                        AddShare("Play screen additions (arrow, energy bar), drawn",
-                                 "BM_PlayOverlay", FrameSeconds, 0.6);
+// The goal: the arrow below 0.1 ms, 0.6 % of a 60 Hz frame.
+const bool Registered =
+    AddFigure("Arrow to the base, placement", "BM_BaseArrowPlacement") &&
+    AddShare("Arrow to the base, placed and drawn", "BM_BaseArrowDrawn", FrameSeconds, 0.6) &&
+    AddShare("Play screen additions (arrow, seconds, energy bar), drawn", "BM_PlayOverlay",
+             FrameSeconds, 0);
 
 } // namespace

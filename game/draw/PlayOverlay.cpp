@@ -71,7 +71,9 @@ void DrawBandedText(const TGameState& Game, const TGameAssets& Assets, const std
     glPopMatrix();
 }
 
-void DrawArrow(const TGameState& Game, float Scale) {
+} // namespace
+
+void DrawBaseArrow(const TGameState& Game, float Scale) {
     const TBaseArrow arrow =
         BaseArrowFor(PlayCameraPose(Game.Player), Game.BaseCentre, Game.BaseHalfSize);
     if (!arrow.Shown) return;
@@ -105,6 +107,8 @@ void DrawArrow(const TGameState& Game, float Scale) {
     }
     glPopMatrix();
 }
+
+namespace {
 
 // The last ten seconds as a number, not by the bar's length and colour alone.
 void DrawSeconds(const TGameState& Game, const TGameAssets& Assets, float Scale) {
@@ -216,11 +220,7 @@ std::vector<TCaptionKind> TCaptions::Showing(uint32_t Now) const {
     return showing;
 }
 
-void DrawPlayOverlay(const TGameState& Game, const TGameAssets& Assets, TCaptions* Captions) {
-    if (Game.Classic) return;
-    if (Captions && Game.Captions) Captions->Hear(Game.Events, GetTickCount());
-    const float scale = TextScale(Game);
-
+void BeginPlayOverlay() {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -230,12 +230,9 @@ void DrawPlayOverlay(const TGameState& Game, const TGameAssets& Assets, TCaption
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
+}
 
-    DrawArrow(Game, scale);
-    DrawSeconds(Game, Assets, scale);
-    DrawEnergy(Game, Assets, scale);
-    if (Captions && Game.Captions) DrawCaptions(Game, Assets, *Captions, scale);
-
+void EndPlayOverlay() {
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
@@ -243,4 +240,18 @@ void DrawPlayOverlay(const TGameState& Game, const TGameAssets& Assets, TCaption
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
+}
+
+void DrawPlayOverlay(const TGameState& Game, const TGameAssets& Assets, TCaptions* Captions) {
+    if (Game.Classic) return;
+    if (Captions && Game.Captions) Captions->Hear(Game.Events, GetTickCount());
+    const float scale = TextScale(Game);
+
+    BeginPlayOverlay();
+    DrawBaseArrow(Game, scale);
+    DrawSeconds(Game, Assets, scale);
+    DrawEnergy(Game, Assets, scale);
+    if (Captions && Game.Captions) DrawCaptions(Game, Assets, *Captions, scale);
+
+    EndPlayOverlay();
 }

@@ -42,3 +42,11 @@ private:
 // Captions given and the setting on, hears the frame's events first. Nothing in the
 // classic game.
 void DrawPlayOverlay(const TGameState& Game, const TGameAssets& Assets, TCaptions* Captions);
+
+// The overlay's flat coordinates over the frame (-PlayAspect to PlayAspect across, -1 to 1
+// up), depth test and lighting off; and back to the scene's matrices and state.
+void BeginPlayOverlay();
+void EndPlayOverlay();
+// Between those: the arrow back to the base at Scale times its size, when the building
+// is out of view.
+void DrawBaseArrow(const TGameState& Game, float Scale);
