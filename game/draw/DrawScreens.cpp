@@ -46,6 +46,8 @@ constexpr double LogoMsPerDegree = 5; // 200 degrees a second about its x axis
 // Hints ("Tab: Asetukset", the name entry's) in the credit's colour and depth, at the
 // bottom left of the view.
 constexpr GLfloat HintPosition[3] = {-17.5f, -12, -33};
+// Room for a hint from there to near the right edge of the view at that depth, units.
+constexpr float HintRoom = 37;
 
 // Intro.
 constexpr float IntroDepth = 18;
@@ -198,9 +200,11 @@ void DrawHint(const TGameState& Game, const TGameAssets& Assets, const std::stri
     if (Text.empty()) return;
     glLoadIdentity();
     Translate(HintPosition);
-    const float scale = TextScale(Game);
+    // Larger by the player's text size, as far as the line still fits across the view.
+    const float width = GameTextWidth(Text);
+    const float scale = std::min(TextScale(Game), HintRoom / std::max(width, 1.0f));
     glScalef(scale, scale, 1);
-    DrawTextBand(Game, -BandMargin, -BandOverhang, GameTextWidth(Text) + BandMargin, BandOverhang);
+    DrawTextBand(Game, -BandMargin, -BandOverhang, width + BandMargin, BandOverhang);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     TextColour(Game, CreditColour[0], CreditColour[1], CreditColour[2], 1);
     DrawGameText(Text);
