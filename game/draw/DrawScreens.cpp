@@ -43,6 +43,11 @@ constexpr GLfloat CreditColour[4] = {0.3f, 0.7f, 1, 0.6f};
 constexpr GLfloat LogoPosition[3] = {13, 12, -33};
 constexpr GLfloat LogoColour[4] = {0, 1, 0, 0.4f};
 constexpr double LogoMsPerDegree = 5; // 200 degrees a second about its x axis
+// The settings panel's room below the header's line, in lines: from the header down to
+// a little above the bottom of the view, 12 deep (5.6 units below its middle). Its rows
+// start two lines below the header; the last one needs its band's overhang below it.
+constexpr float PanelRoom = 3.5f + 5.45f;
+constexpr float PanelLinesBelowLast = 1 + 0.7f; // and the band below it
 // Hints ("Tab: Asetukset", the name entry's) in the credit's colour and depth, at the
 // bottom left of the view.
 constexpr GLfloat HintPosition[3] = {-17.5f, -12, -33};
@@ -176,6 +181,10 @@ void DrawMenuEntries(const TGameState& Game, const TGameAssets& Assets, double t
 
 // In the entries' place: "Asetukset" and the panel's rows, drawn as the entries are.
 void DrawSettingsPanel(const TGameState& Game, const TGameAssets& Assets, double t) {
+    // More rows than the menu's entries: the panel is made smaller, as far as needed for
+    // its last row to stay above the bottom of the view.
+    const float lines = float(SettingsRowCount) + PanelLinesBelowLast;
+    if (lines > PanelRoom) glScalef(PanelRoom / lines, PanelRoom / lines, 1);
     if (!Game.Classic) {
         std::vector<std::string> rows;
         for (int i = 0; i < SettingsRowCount; ++i)

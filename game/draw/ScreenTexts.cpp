@@ -32,8 +32,6 @@ const char* const CreditText = TrNoop("Tekij\xE4: Vrandel");
 const char* const LogoText = "Ombrix";
 // TRANSLATORS: Play screen, top left, before the points; keep the space at the end.
 const char* const ScoreLabel = TrNoop("Score: ");
-// TRANSLATORS: High-score screen, bottom left, while the name of a new entry is typed
-// over the default name; at most about 100 letters.
 // TRANSLATORS: Play screen, bottom left, the label before the laser's energy bar (shown
 // unless the game is classic); at most about 10 letters.
 const char* const LaserLabel = TrNoop("Laser");
@@ -47,6 +45,8 @@ const char* const TimeRunningOutCaption = TrNoop("Aika loppumassa");
 // TRANSLATORS: Play screen caption: the player's craft hit the building; at most about 24
 // letters.
 const char* const CraftHitCaption = TrNoop("Alus osui");
+// TRANSLATORS: High-score screen, bottom left, while the name of a new entry is typed
+// over the default name; at most about 100 letters.
 const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "game/draw/GameText.h"
 #include "renderkit/GLText.h"
 
@@ -53,6 +55,16 @@ void DrawSelectionBar(const TGameSettings& Settings, float Left, float Right) {
     glVertex3f(Left - MarkGap, 0, 0);
     glVertex3f(Left - MarkGap - MarkWidth, MarkHalfHeight, 0);
     glEnd();
+}
+
+bool DecorationColour(float R, float G, float B) {
+    const auto near = [&](const GLfloat* C) {
+        constexpr float Step = 1.0f / 255;
+        return std::fabs(R - C[0]) < Step && std::fabs(G - C[1]) < Step &&
+               std::fabs(B - C[2]) < Step;
+    };
+    const GLfloat band[3] = {BandGrey, BandGrey, BandGrey};
+    return near(band) || near(BarColour) || near(ContrastBarColour) || near(MarkColour);
 }
 
 void TextColour(const TGameSettings& Settings, float R, float G, float B, float A) {

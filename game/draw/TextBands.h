@@ -20,3 +20,7 @@ void DrawSelectionBar(const TGameSettings& Settings, float Left, float Right);
 
 // glColor4f of a text, white and opaque instead with high contrast.
 void TextColour(const TGameSettings& Settings, float R, float G, float B, float A = 1);
+
+// Whether a colour is one of the bands', the selection bar's or its mark's (not a text's):
+// tests that count the glyphs a screen draws tell them apart by it.
+bool DecorationColour(float R, float G, float B);
