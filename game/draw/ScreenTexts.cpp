@@ -181,6 +181,7 @@ std::string SettingsRowText(const TGameState& Game, int Row) {
 }
 
 std::string SettingsHintText(const TGameState& Game) {
-    if (Game.Classic) return std::string();
+    // Nothing to say while the panel is open, and its rows reach down to the hint's place.
+    if (Game.Classic || Game.SettingsOpen) return std::string();
     return Tr1252(SettingsHint);
 }

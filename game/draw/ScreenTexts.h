@@ -71,7 +71,8 @@ void EndIntroAfterText(TGameState& Game);
 // The settings panel's texts: the title "Asetukset", row Row (a setting's label, ": "
 // and its value: "Äänenvoimakkuus: 8", "Musiikki: 6", "Kieli: järjestelmä" / "suomi" /
 // "English"; the last row "Takaisin"; "" past it), and the menu's hint for it,
-// "Tab: Asetukset" (none in the classic game: Tab still opens the panel there).
+// "Tab: Asetukset" (none while the panel is open, nor in the classic game: Tab still
+// opens the panel there).
 std::string SettingsTitleText();
 std::string SettingsRowText(const TGameState& Game, int Row);
 std::string SettingsHintText(const TGameState& Game);
