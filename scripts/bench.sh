@@ -18,7 +18,7 @@ args=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "$@"
 export KELVARO_BENCH_LOG="$log"
 bash scripts/with-display.sh bash -c '
   set -euo pipefail
-  for name in Collision W3dLoad Texture Text Sound; do
+  for name in Collision W3dLoad Texture Text Overlay Sound; do
     echo "== bench_$name"
     "build-bench/bin/bench_$name" "$@" | tee -a "$KELVARO_BENCH_LOG"
   done' bench "${args[@]}"

@@ -151,9 +151,10 @@ void DrawWorld(const TGameAssets& Assets, TOmbrix& View) {
     glCallList(Assets.BaseList);
 }
 
-// Leaves normal blending, depth test and writes and lighting on, the smoke texture bound.
+// Leaves normal blending, depth test and writes and lighting on, the smoke texture bound
+// (the classic game; the additions unbind it).
 void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
-               const TDrawOptions& Options) {
+               const TDrawOptions& Options, TCaptions* Captions) {
     const TGameState& game = Game;
     const TPlayer& player = game.Player;
     const TVector3& P = player.Position;
@@ -180,4 +181,5 @@ void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
 
     DrawSmoke(game, Assets, seen);
     glEnable(GL_LIGHTING);
+    DrawPlayOverlay(game, Assets, Captions);
 }

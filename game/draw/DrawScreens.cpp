@@ -7,11 +7,15 @@
 // except the intro's scroll. Angles are degrees.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/draw/DrawScreens.h"
 #include "game/draw/GameText.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/draw/TextBands.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Translation.h"
@@ -39,9 +43,16 @@ constexpr GLfloat CreditColour[4] = {0.3f, 0.7f, 1, 0.6f};
 constexpr GLfloat LogoPosition[3] = {13, 12, -33};
 constexpr GLfloat LogoColour[4] = {0, 1, 0, 0.4f};
 constexpr double LogoMsPerDegree = 5; // 200 degrees a second about its x axis
+// The settings panel's room below the header's line, in lines: from the header down to
+// a little above the bottom of the view, 12 deep (5.6 units below its middle). Its rows
+// start two lines below the header; the last one needs its band's overhang below it.
+constexpr float PanelRoom = 3.5f + 5.45f;
+constexpr float PanelLinesBelowLast = 1 + 0.7f; // and the band below it
 // Hints ("Tab: Asetukset", the name entry's) in the credit's colour and depth, at the
 // bottom left of the view.
 constexpr GLfloat HintPosition[3] = {-17.5f, -12, -33};
+// Room for a hint from there to near the right edge of the view at that depth, units.
+constexpr float HintRoom = 37;
 
 // Intro.
 constexpr float IntroDepth = 18;
@@ -83,6 +94,12 @@ constexpr GLfloat ScoreMissY = -16, ScoreMissDepth = 40;
 constexpr GLfloat StatsTitleColour[3] = {1, 1, 0.5f};
 constexpr GLfloat ScoreMissColour[3] = {0.9f, 1, 1};
 
+// Classic off: the band behind a list reaches this far past its texts, and from half a
+// line above its first line to half a line below its last, a little more.
+constexpr float BandMargin = 0.5f, BandOverhang = 0.7f;
+// Room left of a list's rows for the selection's mark.
+constexpr float MarkRoom = 1.0f;
+
 double Ticks() {
     return double(GetTickCount());
 }
@@ -109,22 +126,70 @@ void StatsRowColour(int Row) {
         glColor4f(OtherRowGrey, OtherRowGrey, OtherRowGrey, float(1 / ((Row - 2) / 5.0 + 1)));
 }
 
-// The selected row pulses (a period of 720 ms); the others are pale cyan.
-void RowColour(bool Selected, double t) {
-    if (Selected)
-        glColor4f(SelectedEntryColour[0], SelectedEntryColour[1], SelectedEntryColour[2],
-                  float(SelectedPulseBase +
-                        SelectedPulseSwing * std::sin(t * Pi / SelectedPulseHalfPeriodMs)));
+// Classic off, the lower rows of the table stay opaque on their band; with high contrast
+// every row is white.
+void ReadableRowColour(const TGameState& Game, int Row) {
+    if (Row <= 2)
+        StatsRowColour(Row);
     else
-        glColor3fv(MenuEntryColour);
+        glColor3f(0.8f, 0.8f, 0.8f);
+    if (Game.HighContrast) glColor3f(1, 1, 1);
+}
+
+// The selected row pulses (a period of 720 ms); the others are pale cyan. Classic off
+// the selected row is solid (its bar marks it).
+void RowColour(const TGameState& Game, bool Selected, double t) {
+    if (Game.Classic) {
+        if (Selected)
+            glColor4f(SelectedEntryColour[0], SelectedEntryColour[1], SelectedEntryColour[2],
+                      float(SelectedPulseBase +
+                            SelectedPulseSwing * std::sin(t * Pi / SelectedPulseHalfPeriodMs)));
+        else
+            glColor3fv(MenuEntryColour);
+        return;
+    }
+    if (Selected)
+        TextColour(Game, 1, 1, 1);
+    else
+        TextColour(Game, MenuEntryColour[0], MenuEntryColour[1], MenuEntryColour[2]);
+}
+
+// Classic off, from a list's place (its header, if any, on line 0): a band behind the
+// header's and the rows' texts, row i on line -(i + FirstLine) at x = Indent, and the
+// selected row's bar (none for Selected -1). Binds FontTexture again after.
+void DrawListBand(const TGameState& Game, const TGameAssets& Assets, const std::string& Header,
+                  const std::vector<std::string>& Rows, float Indent, int FirstLine, int Selected) {
+    if (Game.Classic) return;
+    float right = Header.empty() ? Indent : GameTextWidth(Header);
+    for (const std::string& row : Rows)
+        right = std::max(right, Indent + GameTextWidth(row));
+    right += BandMargin;
+    const float left = Indent - MarkRoom;
+    const float top = Header.empty() ? float(-FirstLine) + BandOverhang : BandOverhang;
+    const float bottom = float(-(int(Rows.size()) - 1 + FirstLine)) - BandOverhang;
+    DrawTextBand(Game, left, bottom, right, top);
+    if (Selected >= 0 && Selected < int(Rows.size())) {
+        glPushMatrix();
+        glTranslatef(0, float(-(Selected + FirstLine)), 0);
+        DrawSelectionBar(Game, left + MarkRoom - BandMargin / 2, right - BandMargin / 2);
+        glPopMatrix();
+    }
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
 }
 
 // From the header's place: "Valikko" and the five entries.
-void DrawMenuEntries(const TGameState& Game, double t) {
+void DrawMenuEntries(const TGameState& Game, const TGameAssets& Assets, double t) {
+    if (!Game.Classic) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < MenuItemCount; ++i)
+            rows.push_back(MenuEntryText(Game, i));
+        DrawListBand(Game, Assets, Tr1252(MenuHeader), rows, MenuEntryIndent, 2, Game.MenuIndex);
+        TextColour(Game, 1, 1, 1);
+    }
     DrawGameText(Tr1252(MenuHeader));
     for (int i = 0; i < MenuItemCount; ++i) {
         glPushMatrix();
-        RowColour(i == Game.MenuIndex, t);
+        RowColour(Game, i == Game.MenuIndex, t);
         glTranslatef(MenuEntryIndent, float(-i - 2), 0);
         if (i == miInvertMouse && Game.InvMouse) glRotatef(InvertedEntryTilt, 1, 0, 0);
         DrawGameText(MenuEntryText(Game, i));
@@ -133,23 +198,42 @@ void DrawMenuEntries(const TGameState& Game, double t) {
 }
 
 // In the entries' place: "Asetukset" and the panel's rows, drawn as the entries are.
-void DrawSettingsPanel(const TGameState& Game, double t) {
+void DrawSettingsPanel(const TGameState& Game, const TGameAssets& Assets, double t) {
+    // More rows than the menu's entries: the panel is made smaller, as far as needed for
+    // its last row to stay above the bottom of the view.
+    const float lines = float(SettingsRowCount) + PanelLinesBelowLast;
+    if (lines > PanelRoom) glScalef(PanelRoom / lines, PanelRoom / lines, 1);
+    if (!Game.Classic) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < SettingsRowCount; ++i)
+            rows.push_back(SettingsRowText(Game, i));
+        DrawListBand(Game, Assets, SettingsTitleText(), rows, MenuEntryIndent, 2,
+                     Game.SettingsIndex);
+        TextColour(Game, 1, 1, 1);
+    }
     DrawGameText(SettingsTitleText());
     for (int i = 0; i < SettingsRowCount; ++i) {
         glPushMatrix();
-        RowColour(i == Game.SettingsIndex, t);
+        RowColour(Game, i == Game.SettingsIndex, t);
         glTranslatef(MenuEntryIndent, float(-i - 2), 0);
         DrawGameText(SettingsRowText(Game, i));
         glPopMatrix();
     }
 }
 
-// A hint in the credit's style at the bottom left; nothing for an empty one.
-void DrawHint(const std::string& Text) {
+// A hint in the credit's style at the bottom left; nothing for an empty one. Classic off
+// (the only way a hint shows) at the player's text size on a band.
+void DrawHint(const TGameState& Game, const TGameAssets& Assets, const std::string& Text) {
     if (Text.empty()) return;
     glLoadIdentity();
     Translate(HintPosition);
-    glColor4fv(CreditColour);
+    // Larger by the player's text size, as far as the line still fits across the view.
+    const float width = GameTextWidth(Text);
+    const float scale = std::min(TextScale(Game), HintRoom / std::max(width, 1.0f));
+    glScalef(scale, scale, 1);
+    DrawTextBand(Game, -BandMargin, -BandOverhang, width + BandMargin, BandOverhang);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    TextColour(Game, CreditColour[0], CreditColour[1], CreditColour[2], 1);
     DrawGameText(Text);
 }
 
@@ -203,15 +287,15 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     if (Game.SettingsOpen)
-        DrawSettingsPanel(Game, t);
+        DrawSettingsPanel(Game, Assets, t);
     else
-        DrawMenuEntries(Game, t);
+        DrawMenuEntries(Game, Assets, t);
 
     glLoadIdentity();
     Translate(CreditPosition);
     glColor4fv(CreditColour);
     DrawGameText(Tr1252(CreditText));
-    DrawHint(SettingsHintText(Game));
+    DrawHint(Game, Assets, SettingsHintText(Game));
 
     glDisable(GL_CULL_FACE); // the spinning logo shows both sides
     glLoadIdentity();
@@ -271,18 +355,27 @@ void DrawStats(const TGameState& Game, const TGameAssets& Assets) {
     Translate(StatsPosition);
     glColor3f(1, 1, 1);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    if (!Game.Classic) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < HighScoreCount; ++i)
+            rows.push_back(HighScoreRowText(Game, i));
+        DrawListBand(Game, Assets, std::string(), rows, StatsRowIndent, 2, Game.EditIndex);
+    }
     for (int i = 0; i < HighScoreCount; ++i) {
         glPushMatrix();
         StatsRowColour(i);
+        if (!Game.Classic) ReadableRowColour(Game, i);
         glTranslatef(StatsRowIndent, float(-i - 2), 0);
-        if (i == Game.EditIndex)
+        if (i == Game.EditIndex && !Game.Classic)
+            TextColour(Game, 1, 1, 1);
+        else if (i == Game.EditIndex)
             glColor4f(EditedRowColour[0], EditedRowColour[1], EditedRowColour[2],
                       float(EditedPulseBase +
                             EditedPulseSwing * std::sin(t * Pi / EditedPulseHalfPeriodMs)));
         DrawGameText(HighScoreRowText(Game, i));
         glPopMatrix();
     }
-    DrawHint(NameEntryHintText(Game));
+    DrawHint(Game, Assets, NameEntryHintText(Game));
     DrawStatsEnding(Game);
 
     glEnable(GL_LIGHTING);

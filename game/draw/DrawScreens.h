@@ -8,13 +8,15 @@
 #include "engine/Ombrix.h"
 #include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
+#include "game/draw/PlayOverlay.h"
 #include "game/rules/GameState.h"
 #include "platform/sdl/Canvas.h"
 
 // The play screen; View draws the sky (the objects added to it at loading). Options turn
-// the drawing savings off for development runs.
+// the drawing savings off for development runs. Classic off, the additions over it
+// follow (DrawPlayOverlay), the captions kept in Captions when given.
 void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
-               const TDrawOptions& Options = {});
+               const TDrawOptions& Options = {}, TCaptions* Captions = nullptr);
 // The play screen's world seen from the current model-view matrix: the light placed,
 // the sky at the building's scale, the building. (DrawScene's first part; tools that
 // look at the game's world from elsewhere use it too.)

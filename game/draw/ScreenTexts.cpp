@@ -32,6 +32,19 @@ const char* const CreditText = TrNoop("Tekij\xE4: Vrandel");
 const char* const LogoText = "Ombrix";
 // TRANSLATORS: Play screen, top left, before the points; keep the space at the end.
 const char* const ScoreLabel = TrNoop("Score: ");
+// TRANSLATORS: Play screen, bottom left, the label before the laser's energy bar (shown
+// unless the game is classic); at most about 10 letters.
+const char* const LaserLabel = TrNoop("Laser");
+// TRANSLATORS: Play screen caption (the Captions setting, for players who cannot hear the
+// sound cues), centred near the bottom: fire is held but the laser has no energy left; at
+// most about 24 letters.
+const char* const LaserEmptyCaption = TrNoop("Laser tyhj\xE4");
+// TRANSLATORS: Play screen caption: the game's last ten seconds are ticking; at most about
+// 24 letters.
+const char* const TimeRunningOutCaption = TrNoop("Aika loppumassa");
+// TRANSLATORS: Play screen caption: the player's craft hit the building; at most about 24
+// letters.
+const char* const CraftHitCaption = TrNoop("Alus osui");
 // TRANSLATORS: High-score screen, bottom left, while the name of a new entry is typed
 // over the default name; at most about 100 letters.
 const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
@@ -191,7 +204,8 @@ std::string SettingsRowText(const TGameState& Game, int Row) {
 }
 
 std::string SettingsHintText(const TGameState& Game) {
-    if (Game.Classic) return std::string();
+    // Nothing to say while the panel is open, and its rows reach down to the hint's place.
+    if (Game.Classic || Game.SettingsOpen) return std::string();
     return Tr1252(SettingsHint);
 }
 

@@ -17,6 +17,12 @@ extern const char* const MenuHeader; // "Valikko"
 extern const char* const CreditText; // "Tekijä: Vrandel"
 extern const char* const LogoText;   // "Ombrix": a name, never translated
 extern const char* const ScoreLabel; // "Score: "
+// The play screen's additions (Classic off): the energy bar's label and the captions of
+// the sound cues.
+extern const char* const LaserLabel;            // "Laser"
+extern const char* const LaserEmptyCaption;     // "Laser tyhj\xE4"
+extern const char* const TimeRunningOutCaption; // "Aika loppumassa"
+extern const char* const CraftHitCaption;       // "Alus osui"
 
 // Entry Index of the menu; the resolution entry carries ": " and the selected mode's
 // name (a value outside 0 to 3 from the settings file reads as the largest mode).
@@ -66,7 +72,8 @@ void EndIntroAfterText(TGameState& Game);
 // The settings panel's texts: the title "Asetukset", row Row (a setting's label, ": "
 // and its value: "Äänenvoimakkuus: 8", "Musiikki: 6", "Kieli: järjestelmä" / "suomi" /
 // "English"; the last row "Takaisin"; "" past it), and the menu's hint for it,
-// "Tab: Asetukset" (none in the classic game: Tab still opens the panel there).
+// "Tab: Asetukset" (none while the panel is open, nor in the classic game: Tab still
+// opens the panel there).
 std::string SettingsTitleText();
 std::string SettingsRowText(const TGameState& Game, int Row);
 std::string SettingsHintText(const TGameState& Game);

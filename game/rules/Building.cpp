@@ -2,6 +2,8 @@
 // scan.
 #include "game/rules/Building.h"
 
+#include <algorithm>
+
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "world/FaceIndex.h"
@@ -30,6 +32,7 @@ void LoadBaseWorld(TGameState& Game, const std::string& FileName) {
     const float scale = float(BuildingScale);
     Game.BaseWorld->FObjects[0].Scale(scale, scale, scale);
     TakeSpawnPoints(Game);
+    MeasureBase(Game);
     Game.BaseWorld->SortFaces();
     IndexBaseWorld(Game);
 }
@@ -68,4 +71,29 @@ void IndexBaseWorld(TGameState& Game) {
     Game.BaseIndex.reset();
     if (Game.BaseWorld && !Game.BaseWorld->FObjects.empty())
         Game.BaseIndex = std::make_unique<TFaceIndex>(Game.BaseWorld->FObjects[0]);
+}
+
+void MeasureBase(TGameState& Game) {
+    Game.BaseCentre = {};
+    Game.BaseHalfSize = {};
+    if (!Game.BaseWorld || Game.BaseWorld->FObjects.empty()) return;
+    const T3DObject& mesh = Game.BaseWorld->FObjects[0];
+    if (mesh.FVertices.empty()) return;
+    const TVertex& first = mesh.FVertices.front();
+    float lo[3] = {first.FX, first.FY, first.FZ}, hi[3] = {first.FX, first.FY, first.FZ};
+    for (const TVertex& v : mesh.FVertices) {
+        const float p[3] = {v.FX, v.FY, v.FZ};
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], p[i]);
+            hi[i] = std::max(hi[i], p[i]);
+        }
+    }
+    const float origin[3] = {mesh.FX, mesh.FY, mesh.FZ};
+    float centre[3], half[3];
+    for (int i = 0; i < 3; ++i) {
+        centre[i] = (origin[i] + (lo[i] + hi[i]) / 2) / ModelUnitsPerWorldUnit;
+        half[i] = (hi[i] - lo[i]) / 2 / ModelUnitsPerWorldUnit;
+    }
+    Game.BaseCentre = {centre[0], centre[1], centre[2]};
+    Game.BaseHalfSize = {half[0], half[1], half[2]};
 }

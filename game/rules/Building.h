@@ -37,6 +37,11 @@ void TakeSpawnPoints(TGameState& Game);
 // which gives the same answer bit for bit, and visits every face otherwise.
 float BaseScan(TGameState& Game, const TVector3& P);
 
+// BaseCentre and BaseHalfSize from the building's mesh (object 0 of BaseWorld) as it is
+// now: its bounding box placed at the object's origin, in world units (the object's
+// rotation is left out: the building's is none). Without a mesh both are 0.
+void MeasureBase(TGameState& Game);
+
 // Builds the collision index over the building's faces for BaseScan: once the building
 // is loaded, scaled, its markers taken and its faces sorted (compiling its display list
 // sorts them), and again whenever they change. Without a building there is no index.

@@ -134,6 +134,12 @@ struct TGameSettings {
     // with nothing of what came later on those screens (hints, bands, banners). Keys the
     // original left unused (Tab, pause, controls) still act.
     bool Classic = false;
+    // What is drawn over the scene for reading it (Classic off only): the size of the
+    // texts and marks the original screens do not fix, as a percentage ("100", "125",
+    // "150", "200"; TextScale); opaque bands and white text; captions of the sound cues.
+    std::string TextSize;
+    bool HighContrast = false;
+    bool Captions = false;
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
     // False when an unreadable "peli.ini" could not be moved aside: saving would then
@@ -200,6 +206,11 @@ struct TGameState : TGameFolders, TGameSettings {
     int32_t FlyCount = 0;
     TSmoke Smokes[SmokeSlots];
     int32_t SmokeCount = 0;
+    // The building's bounding box, world units (from its mesh when it is loaded): its
+    // middle and half its size along each axis, all 0 without a building. Where the arrow
+    // to the base points.
+    TVector3 BaseCentre;
+    TVector3 BaseHalfSize;
     TVector3 SpawnPoints[SpawnPointSlots];
     int32_t SpawnPointCount = 0;
     TVector3 NearestPoint; // model units: nearest building point of the last base scan

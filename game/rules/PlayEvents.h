@@ -38,6 +38,7 @@ enum TPlayEventKind : uint8_t {
     peIntroTyped,     // the intro showed more letters: Index how many it shows now
     pePaused,         // the play paused (the pause key, or the window or pad went away)
     peResumed,        // the paused play goes on, or ends from the pause
+    peLaserEmpty,     // fire was held in a tick with no energy left: the beam stayed off
 };
 
 struct TPlayEvent {

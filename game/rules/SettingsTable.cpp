@@ -155,3 +155,9 @@ bool Step(const TChoiceSetting& Choice, TGameSettings& Settings, int Direction) 
 bool StepSetting(const TSettingRow& Row, TGameSettings& Settings, int Direction) {
     return std::visit([&](const auto& Kind) { return Step(Kind, Settings, Direction); }, Row.Kind);
 }
+
+float TextScale(const TGameSettings& Settings) {
+    constexpr float Scales[] = {1, 1.25f, 1.5f, 2};
+    static_assert(std::size(Scales) == std::size(TextSizeChoices), "a factor for each size");
+    return Scales[ChoiceIndex(TextSizeSetting, Settings.TextSize)];
+}

@@ -146,6 +146,20 @@ inline constexpr TFlagSetting ClassicSetting = {
         // TRANSLATORS: Settings panel, the value of a setting that is on.
         TrNoop("p\xE4\xE4ll\xE4"),
     }};
+// "Tekstin koko: 125 %": percentages, the same in every language.
+inline constexpr TSettingChoice TextSizeChoices[] = {
+    {"100", "100 %", false},
+    {"125", "125 %", false},
+    {"150", "150 %", false},
+    {"200", "200 %", false},
+};
+inline constexpr TChoiceSetting TextSizeSetting =
+    MakeChoice(&TGameSettings::TextSize, TextSizeChoices);
+// Off and on as the classic row names them (the catalogue has them from there).
+inline constexpr TFlagSetting HighContrastSetting = {
+    &TGameSettings::HighContrast, false, {"pois", "p\xE4\xE4ll\xE4"}};
+inline constexpr TFlagSetting CaptionsSetting = {
+    &TGameSettings::Captions, false, {"pois", "p\xE4\xE4ll\xE4"}};
 inline constexpr TChoiceSetting LanguageSetting =
     MakeChoice(&TGameSettings::Language, LanguageSettingChoices);
 
@@ -173,6 +187,16 @@ inline constexpr TSettingRow SettingRows[] = {
     // TRANSLATORS: Settings panel row: the game exactly as it first was, with nothing added
     // on its screens; followed by ": " and the value for off or on.
     MakeRow("Classic", ClassicSetting, scChoice, TrNoop("Klassinen")),
+    // TRANSLATORS: Settings panel row: the size of the texts and marks drawn over the game
+    // (hints, captions, the arrow to the base); followed by ": " and "100 %" to "200 %".
+    // At most about 18 letters.
+    MakeRow("TextSize", TextSizeSetting, scChoice, TrNoop("Tekstin koko")),
+    // TRANSLATORS: Settings panel row: opaque bands behind the texts and white text;
+    // followed by ": " and the value for off or on. At most about 18 letters.
+    MakeRow("HighContrast", HighContrastSetting, scChoice, TrNoop("Suuri kontrasti")),
+    // TRANSLATORS: Settings panel row: captions on screen for the sound cues of play;
+    // followed by ": " and the value for off or on. At most about 18 letters.
+    MakeRow("Captions", CaptionsSetting, scChoice, TrNoop("Tekstitys")),
 };
 constexpr int SettingCount = int(std::size(SettingRows));
 
@@ -209,3 +233,6 @@ std::string SteppedChoice(const TChoiceSetting& Choice, const std::string& Value
 // and stops at the ends, a word moves to the next or previous choice and round. Whether
 // the value changed.
 bool StepSetting(const TSettingRow& Row, TGameSettings& Settings, int Direction);
+
+// The TextSize setting as a factor: 1, 1.25, 1.5 or 2 (an unknown value reads as 1).
+float TextScale(const TGameSettings& Settings);

@@ -344,7 +344,10 @@ void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
     }
     if (p.Energy < FullEnergy) p.Energy = float(p.Energy + EnergyRefill);
     p.Firing = false;
-    if (fire && p.Energy > 0) FireLaser(Game, forward);
+    if (fire && p.Energy > 0)
+        FireLaser(Game, forward);
+    else if (fire)
+        Game.Events.push_back(PlayEvent(peLaserEmpty));
     LimitSpeed(p);
     TurnCraft(p);
     MoveCraft(Game, Lag);

@@ -241,7 +241,7 @@ void TMainForm::LoadAssets() {
 }
 
 void TMainForm::DrawScene() {
-    ::DrawScene(Game, Assets, *Ombrix, DrawOptions);
+    ::DrawScene(Game, Assets, *Ombrix, DrawOptions, &Captions);
 }
 
 void TMainForm::DrawPlayOverlay() {

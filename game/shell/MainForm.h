@@ -14,6 +14,7 @@
 #include "game/demo/FrameProbe.h"
 #include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
+#include "game/draw/PlayOverlay.h"
 #include "game/rules/GameState.h"
 #include "game/shell/DesktopShell.h"
 #include "game/shell/FrameAids.h"
@@ -47,6 +48,8 @@ public:
     TFrameProbe* const Probe;
     // The play screen's drawing savings (all on unless a development run turns them off).
     TDrawOptions DrawOptions;
+    // The captions of the sound cues on the play screen, from frame to frame.
+    TCaptions Captions;
     // The assets read ahead since the program started, for the first loading (then
     // freed); null: the loading reads the files itself.
     std::unique_ptr<TAssetReadAhead> ReadAhead;

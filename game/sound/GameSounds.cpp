@@ -101,6 +101,8 @@ void TGameSounds::Hear(const TPlayEvent& Event) {
         FGamePaused = false;
         FollowPauses();
         break;
+    case peLaserEmpty:
+        break; // heard as the laser's loop falling silent
     }
 }
 

@@ -201,6 +201,9 @@ TEST(Screens, WholeRunAsThePlayerSeesIt) {
     const TProgramCopy program;
     program.Folder().WriteFile("script.txt", PlayScript);
     program.Folder().WriteFile("score.dat", TableWithLastRowZero());
+    // The original's screens: nothing added on them (bands, marks, the play screen's
+    // additions) in the colours checked here.
+    program.Folder().WriteFile("peli.ini", "[Settings]\r\nClassic=1\r\n");
     std::string options = "--windowed --script script.txt --clock-step 50 --seed ";
     options += Seed;
     for (int frame : {BlackFrame, IntroFrame, MenuFrame, PlayFrame, FiringFrame, DownFrame,

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/draw/PlayOverlay.h"
 #include "game/draw/ScreenTexts.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Language.h"
@@ -86,7 +87,10 @@ void ExpectOriginal(const TShownTexts& t) {
     EXPECT_EQ(t.Panel[1], "Musiikki: 6");
     EXPECT_EQ(t.Panel[2], "Kieli: j\xE4rjestelm\xE4");
     EXPECT_EQ(t.Panel[3], "Klassinen: pois");
-    EXPECT_EQ(t.Panel[4], "Takaisin");
+    EXPECT_EQ(t.Panel[4], "Tekstin koko: 100 %");
+    EXPECT_EQ(t.Panel[5], "Suuri kontrasti: pois");
+    EXPECT_EQ(t.Panel[6], "Tekstitys: pois");
+    EXPECT_EQ(t.Panel[7], "Takaisin");
     EXPECT_EQ(t.Entries[0], "         Aloita peli");
     EXPECT_EQ(t.Entries[1], "K\xE4\xE4nteinen hiiriohjaus");
     EXPECT_EQ(t.Entries[2], " Resoluutio: 800x600");
@@ -191,7 +195,14 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     EXPECT_EQ(t.Panel[1], "Music: 6");
     EXPECT_EQ(t.Panel[2], "Language: system");
     EXPECT_EQ(t.Panel[3], "Classic: off");
-    EXPECT_EQ(t.Panel[4], "Back");
+    EXPECT_EQ(t.Panel[4], "Text size: 100 %");
+    EXPECT_EQ(t.Panel[5], "High contrast: off");
+    EXPECT_EQ(t.Panel[6], "Captions: off");
+    EXPECT_EQ(t.Panel[7], "Back");
+    EXPECT_EQ(CaptionText(ckLaserEmpty), "Laser empty");
+    EXPECT_EQ(CaptionText(ckTimeRunningOut), "Time running out");
+    EXPECT_EQ(CaptionText(ckCraftHit), "Craft hit");
+    EXPECT_EQ(Tr1252(LaserLabel), "Laser");
     const char* const english[MenuItemCount] = {"Start game", "Inverted mouse",
                                                 "Resolution: 800x600", "High scores", "Quit"};
     for (int i = 0; i < MenuItemCount; ++i) {

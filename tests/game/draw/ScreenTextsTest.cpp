@@ -152,3 +152,19 @@ TEST(SettingValueText, EachKindShowsItsValue) {
 }
 
 } // namespace
+
+namespace {
+
+// The panel's hint says how to open it: nothing while it is open (its rows reach down to
+// the hint's place), nor in the classic game.
+TEST(SettingsHintText, OnlyWhileThePanelIsClosedOutsideTheClassicGame) {
+    TGameState game;
+    EXPECT_EQ(SettingsHintText(game), "Tab: Asetukset");
+    game.SettingsOpen = true;
+    EXPECT_EQ(SettingsHintText(game), "");
+    game.SettingsOpen = false;
+    game.Classic = true;
+    EXPECT_EQ(SettingsHintText(game), "");
+}
+
+} // namespace

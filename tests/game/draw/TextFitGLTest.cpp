@@ -12,6 +12,7 @@
 
 #include "game/draw/DrawScreens.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/draw/TextBands.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
@@ -145,8 +146,12 @@ TEST_F(TextFit, EveryLineStaysInsideTheSmallestWindowInEveryLanguage) {
                     DrawMenu(game, assets);
             });
             // A glyph wholly outside is gone; one cut by the view's edge has corners on it.
-            // GL may hand a quad back whole or as two triangles.
-            const size_t polygons = feedback.Polygons.size();
+            // GL may hand a quad back whole or as two triangles. The bands behind the
+            // texts and the selection's bar and mark (not in the classic game) are no
+            // glyphs, but must stay inside as well.
+            size_t polygons = 0;
+            for (const auto& polygon : feedback.Polygons)
+                polygons += !DecorationColour(polygon[0].R, polygon[0].G, polygon[0].B);
             EXPECT_TRUE(polygons == glyphs || polygons == 2 * glyphs)
                 << polygons << " polygons for " << glyphs << " glyphs:\n"
                 << shown;

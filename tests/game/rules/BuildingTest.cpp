@@ -240,6 +240,26 @@ TEST_F(Building, LoadingSetsUpTheBuildingForPlay) {
     ASSERT_TRUE(Game.BaseIndex);
     EXPECT_EQ(&Game.BaseIndex->Object(), &mesh);
     EXPECT_EQ(Game.BaseWorld->FMaterials[0].FTexture, 0u); // no GL: the drawing loads them
+    // Its box, in world units, for the arrow to the base.
+    EXPECT_FLOAT_EQ(Game.BaseHalfSize.x, 10);
+    EXPECT_FLOAT_EQ(Game.BaseHalfSize.y, 10);
+    EXPECT_FLOAT_EQ(Game.BaseHalfSize.z, 0);
+    EXPECT_FLOAT_EQ(Game.BaseCentre.x, 0);
+}
+
+TEST_F(Building, ItsBoxIsPlacedAtTheMeshOrigin) {
+    Game.BaseWorld->FObjects[0].FX = 500; // model units: 5 world units along x
+    Game.BaseWorld->FObjects[0].FVertices[0].FY = 400;
+    MeasureBase(Game);
+    EXPECT_FLOAT_EQ(Game.BaseCentre.x, 5);
+    EXPECT_FLOAT_EQ(Game.BaseCentre.y, 2);
+    EXPECT_FLOAT_EQ(Game.BaseCentre.z, 0);
+    EXPECT_FLOAT_EQ(Game.BaseHalfSize.x, 10);
+    EXPECT_FLOAT_EQ(Game.BaseHalfSize.y, 2);
+    EXPECT_FLOAT_EQ(Game.BaseHalfSize.z, 10);
+    Game.BaseWorld.reset();
+    MeasureBase(Game);
+    EXPECT_EQ(Game.BaseHalfSize.x, 0);
 }
 
 TEST_F(Building, LoadingAnUnusableBuildingNamesTheFile) {

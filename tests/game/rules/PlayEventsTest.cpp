@@ -96,6 +96,10 @@ const TEventCase EventCases[] = {
      },
      [](TGameState& G, TGameHost&) { Tick(G, Held(isButton1)); },
      {}},
+    {"FireWithTheLaserEmpty",
+     [](TGameState& G) { G.Player.Energy = -1; }, // not above 0 after this tick's refill
+     [](TGameState& G, TGameHost&) { Tick(G, Held(isButton1)); },
+     {{peLaserEmpty, 0}}},
     {"ThrustForward",
      [](TGameState&) {},
      [](TGameState& G, TGameHost&) { Tick(G, Held(isUp)); },

@@ -143,7 +143,25 @@ INSTANTIATE_TEST_SUITE_P(
         THostileCase{"WindowWidth=-5", "WindowWidth", 0},
         THostileCase{"WindowWidth=2147483647", "WindowWidth", 2147483647},
         THostileCase{"WindowHeight=big", "WindowHeight", 0},
-        THostileCase{"WindowMaximized=3", "WindowMaximized", true}));
+        THostileCase{"WindowMaximized=3", "WindowMaximized", true},
+        THostileCase{"TextSize=175", "TextSize", std::string("100")},
+        THostileCase{"TextSize=200%", "TextSize", std::string("100")},
+        THostileCase{"TextSize=150", "TextSize", std::string("150")},
+        THostileCase{"HighContrast=2", "HighContrast", true},
+        THostileCase{"Captions=no", "Captions", false}));
+
+TEST(TextScale, IsTheChosenSizeAsAFactor) {
+    TGameSettings settings;
+    EXPECT_EQ(settings.TextSize, "100");
+    const struct {
+        const char* Size;
+        float Scale;
+    } cases[] = {{"100", 1}, {"125", 1.25f}, {"150", 1.5f}, {"200", 2}, {"", 1}, {"300", 1}};
+    for (const auto& c : cases) {
+        settings.TextSize = c.Size;
+        EXPECT_EQ(TextScale(settings), c.Scale) << c.Size;
+    }
+}
 
 const TSettingRow& RowOf(const std::string& Key) {
     for (const TSettingRow& row : SettingRows)
@@ -180,13 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TStepCase{"WindowWidth", 2147483647, 1, 2147483647, false},
                       TStepCase{"Language", std::string("en"), 1, std::string("sv"), true},
                       TStepCase{"Language", std::string(""), -1, std::string("pt_BR"), true},
-                      TStepCase{"Language", std::string("it"), 1, std::string("fi"), true}));
+                      TStepCase{"Language", std::string("it"), 1, std::string("fi"), true},
+                      TStepCase{"TextSize", std::string("200"), 1, std::string("100"), true},
+                      TStepCase{"TextSize", std::string("100"), -1, std::string("200"), true}));
 
-TEST(SettingsPanelRows, AreVolumeMusicLanguageClassicThenBack) {
+TEST(SettingsPanelRows, AreVolumeMusicLanguageClassicAccessibilityThenBack) {
     std::vector<std::string> keys;
     for (int row = 0; row < SettingsBackRow; ++row)
         keys.push_back(PanelSetting(row)->Key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Volume", "Music", "Language", "Classic"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Volume", "Music", "Language", "Classic", "TextSize",
+                                              "HighContrast", "Captions"}));
     EXPECT_EQ(PanelSetting(SettingsBackRow), nullptr);
     EXPECT_EQ(PanelSetting(-1), nullptr);
 }
