@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/DemoFuzz.h"
@@ -359,14 +360,19 @@ TEST(DemoFile, ARecordingLoadsFromItsFile) {
     EXPECT_EQ(DemoToBytes(LoadDemo(path)), SampleBytes());
 }
 
-TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
-    // A short game recorded by the program: the fuzz target starts from it.
-    const std::string path =
-        std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/short_game.kdm";
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    const TDemo demo = DemoFromBytes(bytes, path);
-    EXPECT_GT(demo.FrameCount(), 0u);
-    EXPECT_EQ(DemoToBytes(demo), bytes);
+TEST(DemoFile, TheFuzzSeedsReadAndWriteBackTheSameBytes) {
+    // A short game recorded by the program (version 1), and the same with a name noted
+    // (version 2): the fuzz target starts from them.
+    const std::string folder = std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/";
+    for (const auto& [file, version] :
+         {std::pair<const char*, uint32_t>{"short_game.kdm", 1}, {"named_entry.kdm", 2}}) {
+        SCOPED_TRACE(file);
+        const std::vector<uint8_t> bytes = ReadFileBytes(folder + file);
+        const TDemo demo = DemoFromBytes(bytes, folder + file);
+        EXPECT_GT(demo.FrameCount(), 0u);
+        EXPECT_EQ(demo.Start.Version, version);
+        EXPECT_EQ(DemoToBytes(demo), bytes);
+    }
 }
 
 TEST(DemoFile, EveryFuzzSeedReadsBackOrFailsCleanly) {
