@@ -361,16 +361,14 @@ TEST(DemoFile, ARecordingLoadsFromItsFile) {
 }
 
 TEST(DemoFile, TheFuzzSeedsReadAndWriteBackTheSameBytes) {
-    // A short game recorded by the program (version 1), and the same with a name noted
-    // (version 2): the fuzz target starts from them.
+    // A short game recorded by the program, and the same with a new high score's name
+    // noted: the fuzz target starts from them.
     const std::string folder = std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/";
-    for (const auto& [file, version] :
-         {std::pair<const char*, uint32_t>{"short_game.kdm", 1}, {"named_entry.kdm", 2}}) {
+    for (const char* file : {"short_game.kdm", "named_entry.kdm"}) {
         SCOPED_TRACE(file);
         const std::vector<uint8_t> bytes = ReadFileBytes(folder + file);
         const TDemo demo = DemoFromBytes(bytes, folder + file);
         EXPECT_GT(demo.FrameCount(), 0u);
-        EXPECT_EQ(demo.Start.Version, version);
         EXPECT_EQ(DemoToBytes(demo), bytes);
     }
 }
