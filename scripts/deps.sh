@@ -13,8 +13,9 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation
   # sound: OpenAL Soft plays it, libsndfile reads it (and, with libogg, the generator writes it)
   libopenal-dev libopenal-data libsndfile1-dev libogg-dev
-  # text catalogues (msgfmt at build time; libintl is part of the C library), and the
-  # manual pages, which every configured tree makes
+  # text catalogues (gettext's xgettext, msgfmt, msgcmp and msggrep at build time;
+  # libintl is part of the C library), and the manual pages, which every configured
+  # tree makes
   gettext scdoc
 )
 if [ "${1:-}" != --play ]; then

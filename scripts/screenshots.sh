@@ -4,7 +4,9 @@
 # docs/screenshots/menu.png, play.png and stats.png. A copy of the game plays one
 # scripted game full screen on a private 1280x1024 display, on a fake clock with a fixed
 # seed, so the pictures come out the same on every run. The texts follow the locale it
-# is run under (the original Finnish under C, the default).
+# is run under (the original Finnish under C, the default). Then the menu in each
+# language, menu-<lang>.png (menu-fi.png the original), in the smallest window the game
+# opens, 422x348, where every line has to fit.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -49,4 +51,14 @@ row() { # NAME SCORE: a 24-byte record, a short string of up to 16 characters an
   --capture-at 143:menu.png --capture-at 1888:play.png --capture-at 2030:stats.png)
 mkdir -p "$out"
 cp "$work/menu.png" "$work/play.png" "$work/stats.png" "$out/"
+
+printf 'frame 65 key 27\n' >"$work/menu-script.txt"
+for language in fi $(grep -v '^#' "$root/po/LINGUAS"); do
+  printf '[Settings]\r\nWindowWidth=422\r\nWindowHeight=348\r\n' >"$work/peli.ini"
+  (cd "$work" && env -u DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" LC_ALL=C \
+    LANGUAGE="$language" timeout 120 bash "$root/scripts/with-display.sh" ./kelvaro --windowed \
+    --no-sound --seed 2 --clock-step 50 --frames 150 --script menu-script.txt \
+    --messages-to-stderr --capture-at "143:menu-$language.png")
+  cp "$work/menu-$language.png" "$out/"
+done
 ls -l "$out"

@@ -119,11 +119,10 @@ done
 
 step "layout: dpkg-deb --contents"
 dpkg-deb --contents "$deb" | tee "$work/contents.txt" | awk '{print $1, $2, $6}'
+languages=($(grep -v '^#' po/LINGUAS))
 expected=(
   ./usr/games/kelvaro
   ./usr/share/games/kelvaro/intro.txt
-  ./usr/share/games/kelvaro/intro.en.txt
-  ./usr/share/locale/en/LC_MESSAGES/kelvaro.mo
   ./usr/share/games/kelvaro/objects/kelvaro.w3d
   ./usr/share/games/kelvaro/textures/laser.jpg
   ./usr/share/games/kelvaro/sounds/music_menu.ogg
@@ -141,6 +140,10 @@ expected=(
   ./usr/share/doc/kelvaro/copyright
   ./usr/share/doc/kelvaro/changelog.Debian.gz
 )
+for language in "${languages[@]}"; do
+  expected+=("./usr/share/games/kelvaro/intro.$language.txt"
+    "./usr/share/locale/$language/LC_MESSAGES/kelvaro.mo")
+done
 for file in "${expected[@]}"; do
   grep -q " $file\$" "$work/contents.txt" || fail "the package lacks $file"
 done
@@ -203,6 +206,13 @@ desktop-file-validate "/usr/share/applications/$app.desktop" >"$work/desktop.txt
 [ ! -s "$work/desktop.txt" ] || fail "desktop-file-validate: $(cat "$work/desktop.txt")"
 appstreamcli validate --no-net --strict "/usr/share/metainfo/$app.metainfo.xml" ||
   fail "appstreamcli validate"
+# Both carry every language's translation.
+for language in "${languages[@]}"; do
+  grep -q "^Comment\[$language\]=" "/usr/share/applications/$app.desktop" ||
+    fail "the desktop entry has no Comment[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "/usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo has no summary in $language"
+done
 
 step "play: /usr/games/kelvaro, saves in \$HOME/.local/share/kelvaro/ and \$HOME/.config/kelvaro/"
 home="$work/home"
@@ -226,17 +236,19 @@ grep -q "^InvMouse=" "$home/.config/kelvaro/peli.ini" ||
 [ -s "$work/play.png" ] || fail "no frame captured"
 ls -l "$saves"
 
-step "English: the installed game finds its catalogue in /usr/share/locale"
-# The same menu frame under the C locale and under LANGUAGE=en: the texts differ.
-for language in C en; do
+step "languages: the installed game finds each catalogue in /usr/share/locale"
+# The same menu frame under the C locale and under LANGUAGE=<lang> for every language:
+# the texts differ from the original's and from each other's.
+for language in C "${languages[@]}"; do
   (cd "$work" && env -u DISPLAY -u LC_ALL -u LC_MESSAGES HOME="$home" LANG=C ALSOFT_DRIVERS=null \
-    LANGUAGE="$([ "$language" = en ] && echo en)" PATH="/usr/games:/usr/bin:/bin" \
+    LANGUAGE="$([ "$language" != C ] && echo "$language")" PATH="/usr/games:/usr/bin:/bin" \
     timeout 120 bash "$root/scripts/with-display.sh" kelvaro --windowed --clock-step 50 \
     --no-sound --frames 81 --script "$work/leave-intro.txt" --capture-at "80:menu-$language.png") \
     2>/dev/null || true
+  [ -s "$work/menu-$language.png" ] || fail "no menu frame captured under LANGUAGE=$language"
 done
-[ -s "$work/menu-C.png" ] && [ -s "$work/menu-en.png" ] || fail "no menu frames captured"
-! cmp -s "$work/menu-C.png" "$work/menu-en.png" || fail "the menu is the same under LANGUAGE=en"
+[ "$(for language in C "${languages[@]}"; do md5sum <"$work/menu-$language.png"; done |
+  sort -u | wc -l)" = $((${#languages[@]} + 1)) ] || fail "two languages show the same menu"
 
 step "remove and purge"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq kelvaro

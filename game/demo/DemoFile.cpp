@@ -26,6 +26,7 @@ enum : uint8_t {
     rtSuspend = 'L', // the play suspended: the window lost the focus, or the pad went away
     rtPadMenu = 'G', // the frame before it: the pad's menu buttons and directions held
     rtSeed = 'S',
+    rtName = 'N',
     rtEnd = 'E',
 };
 
@@ -300,6 +301,11 @@ void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
         W.U8(rtSeed);
         W.U32(Record.Seed);
         break;
+    case TDemoRecordKind::Name:
+        W.U8(rtName);
+        W.U8(uint8_t(std::min(Record.Name.size(), size_t(MaxNameLength))));
+        W.Raw(Record.Name.data(), std::min(Record.Name.size(), size_t(MaxNameLength)));
+        break;
     case TDemoRecordKind::Input: {
         const TInputEvent& e = Record.Input;
         switch (e.Kind) {
@@ -382,6 +388,14 @@ TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
         r.Kind = TDemoRecordKind::Seed;
         r.Seed = R.U32();
         return r;
+    case rtName: {
+        r.Kind = TDemoRecordKind::Name;
+        const uint8_t length = R.U8();
+        if (length > MaxNameLength) R.Bad("name record", At);
+        const std::vector<uint8_t> name = R.Slice(length);
+        r.Name.assign(name.begin(), name.end());
+        return r;
+    }
     case rtKeyDown:
         r.Kind = TDemoRecordKind::Input;
         r.Tick = R.U32();

@@ -47,6 +47,7 @@ enum class TDemoRecordKind : uint8_t {
     Frame, // one frame
     Input, // an input event the game acted on between two frames
     Seed,  // a seed Randomize took in a frame (at a new game)
+    Name,  // the name a new high score took in a frame (NewEntryName)
 };
 
 // One entry of the recording, in the order things happened.
@@ -56,6 +57,7 @@ struct TDemoRecord {
     TDemoFrame Frame;  // Frame
     TInputEvent Input; // Input
     uint32_t Seed = 0; // Seed
+    std::string Name;  // Name: Windows-1252, at most 16 characters
 };
 
 struct TDemo {

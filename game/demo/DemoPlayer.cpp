@@ -29,17 +29,20 @@ TDemoPlayer::TDemoPlayer(TDemo Demo, std::string FileName, TReplayPace Pace, TFr
         const TDemoRecord& r = FDemo.Records[i];
         if (r.Kind == TDemoRecordKind::Frame) ++frames;
         if (r.Kind == TDemoRecordKind::Seed) FSeeds.emplace_back(i, frames);
+        if (r.Kind == TDemoRecordKind::Name) FEntryNames.push_back(r.Name);
     }
     FFrameCount = frames;
     const size_t first = NextFrameRecord();
     if (first < FDemo.Records.size()) FNow = FDemo.Records[first].Tick;
     SetTickCountSource([this] { return FNow; });
     SetRandomizeSource([this] { return NextSeed(); });
+    SetEntryNameSource([this] { return NextEntryName(); });
 }
 
 TDemoPlayer::~TDemoPlayer() {
     SetTickCountSource(nullptr);
     SetRandomizeSource(nullptr);
+    SetEntryNameSource(nullptr);
 }
 
 void TDemoPlayer::Attach(TDemoHost& Form, TApplication& App) {
@@ -160,6 +163,11 @@ uint32_t TDemoPlayer::NextSeed() {
         Depart("the replay took the random seed of frame " + std::to_string(framesBefore) +
                " at frame " + std::to_string(FFramesPlayed));
     return FDemo.Records[index].Seed;
+}
+
+std::string TDemoPlayer::NextEntryName() {
+    if (FNextEntryName < FEntryNames.size()) return FEntryNames[FNextEntryName++];
+    return DefaultEntryName;
 }
 
 void TDemoPlayer::AfterPoll(TDXInput& Input) {

@@ -57,6 +57,9 @@ private:
     void DeliverEvents();
     size_t NextFrameRecord() const;
     uint32_t NextSeed();
+    // The recording's next name for a new high score; "Pelaaja" for a recording from
+    // before names were noted.
+    std::string NextEntryName();
     void Depart(const std::string& What);
 
     TDemo FDemo;
@@ -73,6 +76,9 @@ private:
     // Seed records: index in the recording and frames begun before it.
     std::vector<std::pair<size_t, uint32_t>> FSeeds;
     size_t FNextSeed = 0;
+    // The names new high scores took, in order, and the next one to hand out.
+    std::vector<std::string> FEntryNames;
+    size_t FNextEntryName = 0;
     bool FGameClosed = false; // the replayed game closed its form in a frame
     std::vector<std::string> FDepartures;
     bool FRandomDeparted = false;

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <utility>
 
+#include "game/rules/HighScores.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/core/Translation.h"
 
 namespace {
 
@@ -30,11 +32,13 @@ TDemoRecorder::TDemoRecorder(std::string FileName, std::function<uint32_t()> Clo
     : FFileName(std::move(FileName)), FClock(std::move(Clock)), FSeeds(std::move(Seeds)) {
     SetTickCountSource([this] { return FInFrame ? FFrameTick : ClockNow(); });
     SetRandomizeSource([this] { return TakeSeed(); });
+    SetEntryNameSource([this] { return TakeEntryName(); });
 }
 
 TDemoRecorder::~TDemoRecorder() {
     SetTickCountSource(nullptr);
     SetRandomizeSource(nullptr);
+    SetEntryNameSource(nullptr);
 }
 
 uint32_t TDemoRecorder::ClockNow() const {
@@ -52,6 +56,17 @@ uint32_t TDemoRecorder::TakeSeed() {
         FDemo.Records.push_back(r);
     }
     return seed;
+}
+
+std::string TDemoRecorder::TakeEntryName() {
+    std::string name = Tr1252(DefaultEntryName);
+    if (FInFrame) {
+        TDemoRecord r;
+        r.Kind = TDemoRecordKind::Name;
+        r.Name = name;
+        FDemo.Records.push_back(r);
+    }
+    return name;
 }
 
 void TDemoRecorder::Attach(TDemoHost& Form) {

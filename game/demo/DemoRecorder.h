@@ -41,6 +41,8 @@ public:
 private:
     uint32_t ClockNow() const;
     uint32_t TakeSeed();
+    // The name a new high score takes, in the language in force, noted in a frame.
+    std::string TakeEntryName();
 
     std::string FFileName;
     std::function<uint32_t()> FClock;

@@ -9,16 +9,18 @@
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Translation.h"
 
-// The menu's lines are drawn from the left, the entries below the header: a line may be
-// about 30 letters wide before it leaves the window on the right.
+// The menu's lines are drawn from the left, the entries below the header: an entry may be
+// about 25 letters wide before it leaves the window on the right (TextFitGLTest measures).
 const char* const MenuItems[MenuItemCount] = {
     // TRANSLATORS: Main menu, entry 0: start a game. Leading spaces centre the entries
-    // roughly under the header; keep a few to centre yours.
+    // roughly under the header; keep a few to centre yours. An entry may be about 25
+    // letters wide with its spaces.
     TrNoop("         Aloita peli"),
     // TRANSLATORS: Main menu, entry 1: inverted vertical mouse steering (the entry tilts
     // back when it is on).
     TrNoop("K\xE4\xE4nteinen hiiriohjaus"),
-    // TRANSLATORS: Main menu, entry 2: followed by ": " and the resolution, "1280x1024".
+    // TRANSLATORS: Main menu, entry 2: followed by ": " and the resolution, "1280x1024";
+    // at most about 15 letters.
     TrNoop(" Resoluutio"),
     // TRANSLATORS: Main menu, entry 3: the high-score table.
     TrNoop("          Tilastot"),
@@ -27,7 +29,7 @@ const char* const MenuItems[MenuItemCount] = {
 };
 // TRANSLATORS: Main menu header, above the entries; at most about 20 letters.
 const char* const MenuHeader = TrNoop("Valikko");
-// TRANSLATORS: Menu credit line, bottom right; at most about 25 letters.
+// TRANSLATORS: Menu credit line, bottom right; at most about 20 letters.
 const char* const CreditText = TrNoop("Tekij\xE4: Vrandel");
 const char* const LogoText = "Ombrix";
 // TRANSLATORS: Play screen, top left, before the points; keep the space at the end.
@@ -46,7 +48,7 @@ const char* const TimeRunningOutCaption = TrNoop("Aika loppumassa");
 // letters.
 const char* const CraftHitCaption = TrNoop("Alus osui");
 // TRANSLATORS: High-score screen, bottom left, while the name of a new entry is typed
-// over the default name; at most about 100 letters.
+// over the default name; at most about 80 letters.
 const char* const NameEntryHint = TrNoop("Uusi enn\xE4tys! Pyyhi, kirjoita nimesi, paina Enter");
 
 // TRANSLATORS: Pause screen title, large, centred over the dimmed play frame; at most

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -23,7 +24,21 @@ constexpr int ScoreOffset = 20;
 constexpr uint32_t DefaultTopScore = 4000;
 constexpr uint32_t DefaultScoreStep = 400;
 
+TEntryNameSource& EntryNameSource() {
+    static TEntryNameSource source;
+    return source;
+}
+
 } // namespace
+
+void SetEntryNameSource(TEntryNameSource Source) {
+    EntryNameSource() = std::move(Source);
+}
+
+std::string NewEntryName() {
+    const TEntryNameSource& source = EntryNameSource();
+    return source ? source() : Tr1252(DefaultEntryName);
+}
 
 void DefaultHighScores(THighScore (&Table)[HighScoreCount]) {
     for (int i = 0; i < HighScoreCount; ++i) {
@@ -95,17 +110,20 @@ void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCoun
     std::copy(std::begin(Game.HighScores), std::end(Game.HighScores), std::begin(Table));
     const int entry = Game.EditIndex;
     if (entry >= 0 && entry < HighScoreCount && NameLength(Table[entry]) == 0)
-        SetName(Table[entry], DefaultEntryName);
+        SetName(Table[entry], Tr1252(DefaultEntryName));
 }
 
 void EnterScore(TGameState& Game, uint32_t S) {
     // The loop runs to the top without stopping: the new score climbs past every entry
     // it beats while each of those moves down one row.
+    // The name is asked for once, and only for a score that enters.
     int row = -1;
+    std::string name;
     for (int i = HighScoreCount - 1; i >= 0; --i) {
         if (S > Game.HighScores[i].Score) {
+            if (row < 0) name = NewEntryName();
             if (i < HighScoreCount - 1) Game.HighScores[i + 1] = Game.HighScores[i];
-            SetName(Game.HighScores[i], DefaultEntryName);
+            SetName(Game.HighScores[i], name);
             Game.HighScores[i].Score = S;
             Game.EditIndex = i;
             row = i;

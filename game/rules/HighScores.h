@@ -3,6 +3,7 @@
 // editing that the high-score screen's keys do.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,16 @@
 constexpr int HighScoreRecordSize = 24;
 constexpr int HighScoreFileSize = HighScoreCount * HighScoreRecordSize; // 240 bytes
 
-// The name a new entry carries until the player types over it.
+// The name a new entry carries until the player types over it, in the original ("Pelaaja").
 extern const char* const DefaultEntryName;
+
+// The name a new entry gets: DefaultEntryName in the language in force ("Player"), or
+// what the source set here gives. A demo's recorder notes each name it hands out and
+// its player hands the recorded ones back, so a replay types over the name the
+// recording did whatever the language. An empty Source restores the translation.
+using TEntryNameSource = std::function<std::string()>;
+void SetEntryNameSource(TEntryNameSource Source);
+std::string NewEntryName();
 
 // Ten "Bot" entries scoring 4000 down to 400; every other byte 0.
 void DefaultHighScores(THighScore (&Table)[HighScoreCount]);
@@ -43,12 +52,13 @@ THighScoreLoad LoadHighScores(const std::string& Path, THighScore (&Table)[HighS
 void SaveHighScores(const std::string& Path, const THighScore (&Table)[HighScoreCount]);
 
 // The table as it is saved: Game's, but an entry whose name is being typed and is
-// still empty carries DefaultEntryName. Whatever ends the program while a name is typed
-// (a hang-up, a lost display, a kill), the entry is kept with the name as typed so far.
+// still empty carries DefaultEntryName in the language in force. Whatever ends the program while a
+// name is typed (a hang-up, a lost display, a kill), the entry is kept with the name as typed so
+// far.
 void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCount]);
 
 // Enters a finished game's score: every entry it beats moves one row down, the new
-// entry takes the highest row it beats with DefaultEntryName, and EditIndex points at
+// entry takes the highest row it beats with NewEntryName(), and EditIndex points at
 // it. A score equal to an entry goes below it; one that beats nothing changes nothing.
 // An entered score is an event (peScoreEntered).
 void EnterScore(TGameState& Game, uint32_t S);

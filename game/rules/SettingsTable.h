@@ -173,7 +173,8 @@ inline constexpr TSettingRow SettingRows[] = {
     MakeRow("Resolution", ResolutionSetting, scChoice),
     MakeRow("FullScreen", MakeFlag(&TGameSettings::FullScreen, true)),
     MakeRow("Volume", MakeNumber(&TGameSettings::Volume, DefaultVolume, 0, MaxVolume), scLevel,
-            // TRANSLATORS: Settings panel row, followed by ": " and the volume, 0 to 10.
+            // TRANSLATORS: Settings panel row, followed by ": " and the volume, 0 to 10; a
+            // row may be about 25 letters wide with its value.
             TrNoop("\xC4\xE4nenvoimakkuus")),
     MakeRow("Music", MakeNumber(&TGameSettings::Music, DefaultMusic, 0, MaxVolume), scNone,
             // TRANSLATORS: Settings panel row, followed by ": " and the music's volume.

@@ -182,6 +182,36 @@ TEST(Demo, TimedemoOfAWholeGameEndsWithTheRecordedScoresAndMeasuresIt) {
     EXPECT_GT(JsonNumber(json, "peak_rss_kib"), 1000);
 }
 
+// Under English a new high score is named "Player", and the script rubs out only its last
+// letter: the recording notes the name, so a replay under the original Finnish types over
+// "Player" too and ends with the recorded table, byte for byte.
+TEST(Demo, ANameTypedOverTheTranslatedDefaultReplaysInAnyLanguage) {
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    std::string script = WholeGame;
+    const size_t rubOut = script.find("frame 1301 key 8");
+    const size_t typing = script.find("frame 1307 ");
+    ASSERT_NE(rubOut, std::string::npos);
+    script.erase(rubOut, typing - rubOut); // one Backspace instead of seven
+    folder.WriteFile("game.txt", script);
+    folder.WriteFile("score.dat", TableWithLastRowZero());
+    ASSERT_EQ(program.Run("--windowed --script game.txt --clock-step 100 --record game.kdm", 240,
+                          "ALSOFT_DRIVERS=null LANGUAGE=en"),
+              0);
+    const std::string recorded = folder.ReadFile("score.dat");
+    ASSERT_NE(recorded.find("PlayeTesti!"), std::string::npos) << "the score entered the table";
+    EXPECT_NE(folder.ReadFile("game.kdm").find(std::string("N\x06Player")), std::string::npos);
+
+    ASSERT_EQ(program.Run("--timedemo game.kdm --dump-scores replayed.dat >timedemo.json "
+                          "2>timedemo.err",
+                          240),
+              0)
+        << folder.ReadFile("timedemo.err");
+    EXPECT_EQ(folder.ReadFile("replayed.dat"), recorded);
+    EXPECT_EQ(folder.ReadFile("timedemo.err").find("kelvaro:"), std::string::npos)
+        << folder.ReadFile("timedemo.err");
+}
+
 TEST(Demo, RealTimeRecordingPlaysBackAtItsPaceToTheSameEnd) {
     // On the real clock: the frames' ticks and Lag vary, and the events come between
     // them at times of their own.

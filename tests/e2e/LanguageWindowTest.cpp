@@ -1,6 +1,6 @@
 // LanguageWindowTest.cpp -- the real program's menu in English and in the original, and
 // its window: under LANGUAGE=en the captured menu differs from the Finnish one where the
-// texts are and nowhere else, a German locale (no catalogue) draws the English one, and a
+// texts are and nowhere else, an Italian locale (no catalogue) draws the English one, and a
 // Finnish and a C locale draw the same frame to the pixel;
 // a first windowed start opens at the whole multiple of 422 x 348 that suits the screen,
 // and a later one at the size "peli.ini" remembers.

@@ -5,9 +5,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/DemoFuzz.h"
@@ -53,6 +55,13 @@ TDemoRecord SeedRecord(uint32_t Seed) {
     return r;
 }
 
+TDemoRecord NameRecord(const std::string& Name) {
+    TDemoRecord r;
+    r.Kind = TDemoRecordKind::Name;
+    r.Name = Name;
+    return r;
+}
+
 // A small recording with one record of every kind.
 TDemo SampleDemo() {
     TDemo d;
@@ -78,6 +87,7 @@ TDemo SampleDemo() {
         InputRecord(1041, ButtonEvent(false, TMouseButton::mbMiddle)),
         InputRecord(1042, KeyDownEvent(49, ssShift)),
         FrameRecord(0xFFFFFFF0u, 0, 0x9ABCDEF0u, firing),
+        NameRecord("Jogador"),
         InputRecord(5, PointerMoveEvent(TPointerSource::Form, 1004, 10, 1024, 768)),
         // The real pointer, not captured: it did not wrap, and a replay must not either.
         InputRecord(6, PointerMoveEvent(TPointerSource::View, 5, 10, 422, 348, false)),
@@ -151,6 +161,7 @@ TEST(DemoFile, ReadsBackWhatWasWritten) {
         EXPECT_EQ(a.Kind, b.Kind) << "record " << i;
         EXPECT_EQ(a.Tick, b.Tick) << "record " << i;
         EXPECT_EQ(a.Seed, b.Seed) << "record " << i;
+        EXPECT_EQ(a.Name, b.Name) << "record " << i;
         EXPECT_EQ(a.Input, b.Input) << "record " << i;
         EXPECT_EQ(a.Frame.Lag, b.Frame.Lag) << "record " << i;
         EXPECT_EQ(a.Frame.RandSeed, b.Frame.RandSeed) << "record " << i;
@@ -322,7 +333,7 @@ const TOversizeCase OversizeCases[] = {
          SaveFileAtomic(Path, bytes);
      },
      // 1 MiB for the start, 64 KiB a frame for 3 frames, the end record.
-     "4195089 bytes, more than the frames its end record counts can hold (1245437)"},
+     "4195098 bytes, more than the frames its end record counts can hold (1245437)"},
 };
 
 class DemoFileOversize : public ::testing::TestWithParam<TOversizeCase> {};
@@ -349,14 +360,17 @@ TEST(DemoFile, ARecordingLoadsFromItsFile) {
     EXPECT_EQ(DemoToBytes(LoadDemo(path)), SampleBytes());
 }
 
-TEST(DemoFile, TheFuzzSeedReadsAndWritesBackTheSameBytes) {
-    // A short game recorded by the program: the fuzz target starts from it.
-    const std::string path =
-        std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/short_game.kdm";
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    const TDemo demo = DemoFromBytes(bytes, path);
-    EXPECT_GT(demo.FrameCount(), 0u);
-    EXPECT_EQ(DemoToBytes(demo), bytes);
+TEST(DemoFile, TheFuzzSeedsReadAndWriteBackTheSameBytes) {
+    // A short game recorded by the program, and the same with a new high score's name
+    // noted: the fuzz target starts from them.
+    const std::string folder = std::string(KELVARO_TEST_DATA) + "/../../fuzz/corpus/fuzz_demo/";
+    for (const char* file : {"short_game.kdm", "named_entry.kdm"}) {
+        SCOPED_TRACE(file);
+        const std::vector<uint8_t> bytes = ReadFileBytes(folder + file);
+        const TDemo demo = DemoFromBytes(bytes, folder + file);
+        EXPECT_GT(demo.FrameCount(), 0u);
+        EXPECT_EQ(DemoToBytes(demo), bytes);
+    }
 }
 
 TEST(DemoFile, EveryFuzzSeedReadsBackOrFailsCleanly) {

@@ -215,6 +215,30 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
         EXPECT_EQ(text->find_first_of("\xE4\xF6\xC4\xD6"), std::string::npos) << *text;
 }
 
+// A new high score is named "Pelaaja" in the language in force; what is saved is the
+// name as the player leaves it, and a name rubbed out to nothing saves the default again.
+TEST_F(ShownLanguage, ANewHighScoreTakesTheDefaultNameOfTheLanguage) {
+    const std::pair<const char*, const char*> names[] = {
+        {"fi", "Pelaaja"}, {"en", "Player"},  {"sv", "Spelare"},    {"de", "Spieler"},
+        {"fr", "Joueur"},  {"es", "Jugador"}, {"pt_BR", "Jogador"},
+    };
+    UseTextCatalogues(Game.LocaleDir);
+    for (const auto& [language, name] : names) {
+        SetTextLanguage(language);
+        TGameState game;
+        DefaultHighScores(game.HighScores);
+        EnterScore(game, 3700);
+        EXPECT_EQ(HighScoreRowText(game, 1), std::string(name) + "_  3700") << language;
+        THighScore saved[HighScoreCount];
+        SetName(game.HighScores[1], "Aino");
+        HighScoresAsSaved(game, saved);
+        EXPECT_EQ(NameOf(saved[1]), "Aino") << language;
+        SetName(game.HighScores[1], "");
+        HighScoresAsSaved(game, saved);
+        EXPECT_EQ(NameOf(saved[1]), name) << language;
+    }
+}
+
 // The classic game shows none of the hints that came later; Tab still opens the panel.
 TEST_F(ShownLanguage, ClassicShowsNoHints) {
     const TLanguageEnvironment env("en", std::nullopt);

@@ -94,6 +94,23 @@ TEST(HighScores, EnteringMovesWholeRecordsDown) {
     EXPECT_EQ(game.HighScores[2].Spare[1], 0x5A);
 }
 
+// A replay hands back the names its recording noted: the one source asked once per entry.
+TEST(HighScores, ANewEntryTakesItsNameFromTheSourceOnce) {
+    TGameState game;
+    DefaultHighScores(game.HighScores);
+    int asked = 0;
+    SetEntryNameSource([&asked] {
+        ++asked;
+        return std::string("Jogador");
+    });
+    EnterScore(game, 3700); // climbs past rows 9 to 1
+    EnterScore(game, 10);   // enters nothing
+    SetEntryNameSource(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(NameOf(game.HighScores[1]), "Jogador");
+    EXPECT_EQ(NewEntryName(), DefaultEntryName); // the original language: "Pelaaja"
+}
+
 TEST(HighScores, SixteenCharacterNameFillsBytes1To16) {
     THighScore table[HighScoreCount];
     DefaultHighScores(table);
