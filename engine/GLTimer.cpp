@@ -41,6 +41,10 @@ void TGLTimer::Start() {
     app->OnIdle = [this](bool& Done) { AppIdle(this, Done); };
 }
 
+void TGLTimer::ResetLag() {
+    FLastTick = GetTickCount();
+}
+
 void TGLTimer::Stop() {
     FSuspended = true;
 }

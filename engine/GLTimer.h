@@ -32,6 +32,9 @@ public:
     // (staying suspended) unless enabled, with OnTimer assigned and an application.
     void Start();
     void Stop(); // suspends; the idle handler stays installed and keeps spinning
+    // The next tick's Lag counts from now: work done between two ticks that is no part
+    // of a frame (the loading after a view's first frame) does not move the game on.
+    void ResetLag();
     // One tick. Done always leaves false: the loop never waits for messages.
     void AppIdle(TObject* Sender, bool& Done);
     // Start on activation, Stop on deactivation; always false.

@@ -4,7 +4,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <future>
 #include <string>
+
+#include "renderkit/TextureImage.h"
+#include "util/WorkerPool.h"
 
 // Renders the 256 codes of FontName at FontSize points, white on black, into a square
 // texture whose side is the power of two nearest to max(64, TextureSize), under a newly
@@ -13,17 +17,51 @@
 void BuildFontTexture(uint32_t& Texture, const std::string& FontName, int TextureSize, int FontSize,
                       bool Alpha);
 
+// Advance widths in pixels of the 256 one-character strings of a font. Measured once
+// per font name and size, then kept for the rest of the run.
+using TGlyphWidths = std::array<int, 256>;
+const TGlyphWidths& GlyphWidths(const std::string& FontName, int FontSize);
+
+// What BuildFontTexture uploads, and the glyph widths of the same font and size: no GL,
+// any thread (each thread opens the font for itself).
+struct TFontTextureImage {
+    TTextureImage Image;
+    TGlyphWidths Widths{};
+};
+TFontTextureImage BuildFontTextureImage(const std::string& FontName, int TextureSize, int FontSize,
+                                        bool Alpha);
+
+// The font texture built ahead on a worker while the window and the GL context are made
+// (fontconfig's start and the glyphs' rendering are most of its cost). Installed on the
+// thread that loads (SetFontReadAhead), BuildFontTexture with the same arguments takes it
+// once, waiting for it if it is not done, and its widths become GlyphWidths' for that
+// font and size. An error in building it is raised where it is taken. The pool must end
+// before the read-ahead goes.
+class TFontReadAhead {
+public:
+    void Request(TWorkerPool& Pool, const std::string& FontName, int TextureSize, int FontSize,
+                 bool Alpha);
+    // False when nothing was asked for with these arguments, or it was taken already.
+    bool Take(const std::string& FontName, int TextureSize, int FontSize, bool Alpha,
+              TFontTextureImage& Image);
+
+private:
+    std::string FFontName;
+    int FTextureSize = 0, FFontSize = 0;
+    bool FAlpha = false;
+    std::future<TFontTextureImage> FBuilt;
+};
+
+// The read-ahead BuildFontTexture consults on the calling thread (null: none). The caller
+// keeps it alive until it installs null again.
+void SetFontReadAhead(TFontReadAhead* ReadAhead);
+
 // Sends one quad per byte of Text inside one glBegin/glEnd, starting at x = 0 along +x of
 // the current modelview matrix; each quad is 1 unit high, centred on y = 0. Binds no
 // texture and sets no state: the caller binds the font texture built with the same
 // FontName, TextureSize and FontSize. Needs a current GL context.
 void DrawGLText(const std::string& Text, const std::string& FontName, int TextureSize,
                 int FontSize);
-
-// Advance widths in pixels of the 256 one-character strings of a font. Measured once
-// per font name and size, then kept for the rest of the run.
-using TGlyphWidths = std::array<int, 256>;
-const TGlyphWidths& GlyphWidths(const std::string& FontName, int FontSize);
 
 // One corner of a glyph quad: texture coordinate (S, T) at vertex (X, Y, 0).
 struct TGLTextVertex {

@@ -125,13 +125,17 @@ bool LoadJPEGTexture(const std::string& FileName, uint32_t& Texture, const std::
 
 bool TextureFromBitmap(const TBitmap* Bitmap, uint32_t& Texture, bool Alpha, bool SetFilters) {
     if (!Bitmap || Bitmap->Width() <= 0) return false;
-    const TTextureImage image =
-        BitmapTextureImage(*Bitmap, Alpha ? TBitmapAlpha::Keyed : TBitmapAlpha::None);
+    TextureFromBitmapImage(
+        BitmapTextureImage(*Bitmap, Alpha ? TBitmapAlpha::Keyed : TBitmapAlpha::None), Texture,
+        SetFilters);
+    return true;
+}
+
+void TextureFromBitmapImage(const TTextureImage& Image, uint32_t& Texture, bool SetFilters) {
     BindTexture(Texture);
     if (SetFilters) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, TextureFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, TextureFilter);
     }
-    TexImage(image);
-    return true;
+    TexImage(Image);
 }

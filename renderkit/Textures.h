@@ -32,6 +32,8 @@ bool LoadTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMo
 // false). Alpha keys out pure black; SetFilters sets both filters to TextureFilter.
 // Never builds mipmaps.
 bool TextureFromBitmap(const TBitmap* Bitmap, uint32_t& Texture, bool Alpha, bool SetFilters);
+// The same upload of an image already made from a bitmap (BitmapTextureImage).
+void TextureFromBitmapImage(const TTextureImage& Image, uint32_t& Texture, bool SetFilters);
 
 // The steps LoadTexture chooses between.
 bool LoadBMPTexture(const std::string& FileName, uint32_t& Texture, uint8_t AlphaMode);

@@ -9,6 +9,11 @@
 # slower. Prints fps average, 1 %-low fps, drawing median and 99th percentile,
 # first_frame_ms and peak resident memory per case.
 #
+# Beside each replay, in alternation, a bare window (bench/BareWindow.cpp: SDL, a GL
+# context, one clear and present, then 60 more) opens in the same view: the second table
+# sets the game's first frame and peak memory against it, medians of the RUNS runs (the
+# game's own share is the difference; the first frame is timed from main() in both).
+#
 #   bash scripts/bench-game.sh [RUNS]
 #
 # KELVARO_BIN=FOLDER measures a build that is already there (a folder with the kelvaro
@@ -16,18 +21,31 @@
 # build-game-bench/. KELVARO_BEFORE_BIN=FOLDER measures another build too, for a before
 # and after: its demos are its own recordings of the same script, and its runs
 # alternate with this build's, so both see the same load on a shared machine.
-# ONLY=TEXT runs only the cases whose name holds TEXT ("windowed").
+# ONLY=TEXT runs only the cases whose name holds TEXT ("windowed"). BARE_BIN=FILE is the
+# bare window program to use; by default the one beside KELVARO_BIN, else it is built in
+# build-game-bench/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 runs="${1:-3}"
 
-if [ -z "${KELVARO_BIN:-}" ]; then
+build_bench() { # targets...
   bash scripts/deps.sh
-  bash scripts/build.sh build-game-bench -DCMAKE_BUILD_TYPE=Release -DKELVARO_TESTS=OFF \
-    -DKELVARO_BENCH=OFF
+  TARGETS="$*" bash scripts/build.sh build-game-bench -DCMAKE_BUILD_TYPE=Release \
+    -DKELVARO_TESTS=OFF -DKELVARO_BENCH=ON
+}
+if [ -z "${KELVARO_BIN:-}" ]; then
+  build_bench kelvaro-play kelvaro-bare-window
   KELVARO_BIN="$root/build-game-bench/bin"
 fi
+if [ -z "${BARE_BIN:-}" ]; then
+  BARE_BIN="$KELVARO_BIN/kelvaro-bare-window"
+  if [ ! -x "$BARE_BIN" ]; then
+    build_bench kelvaro-bare-window
+    BARE_BIN="$root/build-game-bench/bin/kelvaro-bare-window"
+  fi
+fi
+[ -x "$BARE_BIN" ] || { echo "no bare window program at $BARE_BIN" >&2; exit 1; }
 builds=("after|$KELVARO_BIN")
 [ -n "${KELVARO_BEFORE_BIN:-}" ] && builds=("before|$KELVARO_BEFORE_BIN" "${builds[@]}")
 
@@ -68,8 +86,15 @@ timedemo() { # build demo view [env...]
   (cd "$game" && env "$@" ./kelvaro "$view" --timedemo "$demo" 2>>"$work/stderr.txt")
 }
 
-export -f record timedemo
-export root work
+# The bare window in the same view: prints its JSON line.
+bare() { # view [env...]
+  local view="$1"
+  shift
+  env "$@" "$BARE_BIN" "$view" --frames 60
+}
+
+export -f record timedemo bare
+export root work BARE_BIN
 
 cases=(
   "full screen|game3.kdm|--fullscreen"
@@ -101,6 +126,9 @@ DISPLAY= bash scripts/with-display.sh bash -c '
         line="$(timedemo "$build" "$demo" "$view" $env)"
         echo "$build|$name|$line" >>"$work/results.txt"
         echo "run $run: $build: $name: $line" >&2
+        line="$(bare "$view" $env)"
+        echo "bare|$name|$line" >>"$work/bare.txt"
+        echo "run $run: bare window: $name: $line" >&2
       done
     done
   done' bench "$runs" "${names[*]}" "${cases[@]}"
@@ -135,4 +163,30 @@ for name in dict.fromkeys(name for _, name in order):
         print(f"{build:7} {name:31} {b['fps_average']:8.1f} {b['fps_1pct_low']:7.1f} "
               f"{b['draw_ms_median']:9.2f} {b['draw_ms_p99']:9.2f} {b['first_frame_ms']:9.0f} "
               f"{b['peak_rss_kib'] / 1024:8.1f}")
+EOF
+
+echo
+echo "== Against a bare SDL GL window in the same view (medians of $runs alternating runs)"
+python3 - "$work/results.txt" "$work/bare.txt" <<'EOF'
+import json, statistics, sys
+runs, order = {}, []
+for path in sys.argv[1:]:
+    for line in open(path):
+        build, name, text = line.rstrip('\n').split('|', 2)
+        if name not in order:
+            order.append(name)
+        runs.setdefault((build, name), []).append(json.loads(text))
+def median(build, name, key):
+    return statistics.median(r[key] for r in runs[(build, name)])
+print(f"{'build':7} {'case':31} {'first ms':>9} {'bare ms':>8} {'+ms':>6} {'RSS MiB':>8} "
+      f"{'bare MiB':>9} {'+MiB':>6}")
+for name in order:
+    bare_ms = median('bare', name, 'first_frame_ms')
+    bare_mib = median('bare', name, 'peak_rss_kib') / 1024
+    for build in ('before', 'after'):
+        if (build, name) not in runs:
+            continue
+        ms, mib = median(build, name, 'first_frame_ms'), median(build, name, 'peak_rss_kib') / 1024
+        print(f"{build:7} {name:31} {ms:9.0f} {bare_ms:8.0f} {ms - bare_ms:6.0f} {mib:8.1f} "
+              f"{bare_mib:9.1f} {mib - bare_mib:6.1f}")
 EOF

@@ -202,6 +202,14 @@ void TDemoPlayer::SimulationEnds() {
     if (FTimes) FTimes->SimulationEnds();
 }
 
+void TDemoPlayer::LoadingBegins() {
+    if (FTimes) FTimes->LoadingBegins();
+}
+
+void TDemoPlayer::LoadingEnds() {
+    if (FTimes) FTimes->LoadingEnds();
+}
+
 void TDemoPlayer::Depart(const std::string& What) {
     FDepartures.push_back(What);
 }

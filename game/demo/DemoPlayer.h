@@ -50,6 +50,8 @@ public:
     bool InputEvent(const TInputEvent& Event) override;
     void SimulationBegins() override;
     void SimulationEnds() override;
+    void LoadingBegins() override;
+    void LoadingEnds() override;
 
 private:
     bool Due(float Lag);

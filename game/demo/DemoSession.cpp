@@ -58,6 +58,7 @@ int TDemoSession::Finish(TDemoHost& Form) {
     if (FTimes) {
         TTimedemoResult result = SummarizeFrames(FTimes->Samples());
         result.FirstFrameMs = FTimes->FirstFrameMs();
+        result.LoadingMs = FTimes->LoadingMs();
         result.PeakResidentKiB = PeakResidentKiB();
         result.Score = Form.DemoGame().Score;
         result.MatchesRecording = departures.empty();

@@ -49,7 +49,7 @@ void TFrameTimes::FrameBegins() {
     FFrameStart = TSteadyClock::now();
     if (FSamples.empty()) FFirstStart = FFrameStart;
     TFrameSample sample;
-    sample.StartMs = MsBetween(FFirstStart, FFrameStart);
+    sample.StartMs = MsBetween(FFirstStart, FFrameStart) - FLoadingMs;
     FSamples.push_back(sample);
 }
 
@@ -67,6 +67,14 @@ void TFrameTimes::SimulationBegins() {
 void TFrameTimes::SimulationEnds() {
     if (FSamples.empty()) return;
     FSamples.back().SimulationMs += MsBetween(FSimulationStart, TSteadyClock::now());
+}
+
+void TFrameTimes::LoadingBegins() {
+    FLoadingStart = TSteadyClock::now();
+}
+
+void TFrameTimes::LoadingEnds() {
+    FLoadingMs += MsBetween(FLoadingStart, TSteadyClock::now());
 }
 
 double NearestRankPercentile(std::vector<double> Values, double Percent) {
@@ -114,6 +122,7 @@ std::string TimedemoJson(const TTimedemoResult& R, const std::string& DemoFile) 
            ",\"seconds\":" + Fixed(R.Seconds) + ",\"fps_average\":" + Fixed(R.AverageFps) +
            ",\"fps_1pct_low\":" + Fixed(R.OnePercentLowFps) +
            ",\"first_frame_ms\":" + Fixed(R.FirstFrameMs) +
+           ",\"loading_ms\":" + Fixed(R.LoadingMs) +
            ",\"sim_ms_median\":" + Fixed(R.SimulationMedianMs) +
            ",\"sim_ms_p99\":" + Fixed(R.SimulationP99Ms) +
            ",\"draw_ms_median\":" + Fixed(R.DrawingMedianMs) +

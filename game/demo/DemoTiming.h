@@ -31,17 +31,24 @@ public:
     void FrameEnds();
     void SimulationBegins();
     void SimulationEnds();
+    // Between frames: the time until LoadingEnds is the loading's, left out of every
+    // frame's start and interval.
+    void LoadingBegins();
+    void LoadingEnds();
 
     const std::vector<TFrameSample>& Samples() const { return FSamples; }
     // From the program's start to the end of the first frame (its present): start-up,
     // loading and one frame.
     double FirstFrameMs() const { return FFirstFrameMs; }
+    // The loading done between frames, in all.
+    double LoadingMs() const { return FLoadingMs; }
 
 private:
     TSteadyClock::time_point FProgramStart;
-    TSteadyClock::time_point FFirstStart, FFrameStart, FSimulationStart;
+    TSteadyClock::time_point FFirstStart, FFrameStart, FSimulationStart, FLoadingStart;
     std::vector<TFrameSample> FSamples;
     double FFirstFrameMs = 0;
+    double FLoadingMs = 0;
 };
 
 struct TTimedemoResult {
@@ -50,6 +57,7 @@ struct TTimedemoResult {
     double AverageFps = 0;
     double OnePercentLowFps = 0;
     double FirstFrameMs = 0;
+    double LoadingMs = 0; // the play's assets, loaded after the first frame
     double SimulationMedianMs = 0, SimulationP99Ms = 0;
     double DrawingMedianMs = 0, DrawingP99Ms = 0; // the frame less its simulation
     uint64_t PeakResidentKiB = 0;

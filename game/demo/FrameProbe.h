@@ -37,4 +37,8 @@ public:
     // Around the play simulation (GameLoop).
     virtual void SimulationBegins() {}
     virtual void SimulationEnds() {}
+    // Around the loading of the play's assets, which runs between the first two frames
+    // of a view: no frame's time, and measured apart.
+    virtual void LoadingBegins() {}
+    virtual void LoadingEnds() {}
 };

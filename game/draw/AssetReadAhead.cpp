@@ -6,6 +6,7 @@
 
 #include "game/draw/AssetFiles.h"
 #include "game/draw/FlyDetail.h"
+#include "game/draw/GameText.h"
 #include "platform/sdl/ThreadState.h"
 #include "util/MathUtil.h"
 #include "world/T3DWorld.h"
@@ -26,6 +27,7 @@ TAssetReadAhead::TAssetReadAhead(const std::string& DataDir)
     // loading sets the same folder later, which then changes nothing.
     TextureFolder = DataDir + NativePath(MaterialTextureFolder);
     // In the loading's order, so the first things it takes are the first ready.
+    FFont.Request(FPool, GameFontName, GameFontTextureSize, GameFontSize, true);
     FTextures.Request(FPool, DataDir + NativePath(LaserTextureName), LaserAlphaMode, "");
     FTextures.Request(FPool, DataDir + NativePath(SmokeTextureName), SmokeAlphaMode, "");
     RequestModel(BuildingModelName, true);
@@ -44,11 +46,13 @@ TAssetReadAhead::~TAssetReadAhead() {
     if (!FInstalled) return;
     SetWorldReadAhead(nullptr);
     SetTextureReadAhead(nullptr);
+    SetFontReadAhead(nullptr);
 }
 
 void TAssetReadAhead::Install() {
     SetWorldReadAhead(&FWorlds);
     SetTextureReadAhead(&FTextures);
+    SetFontReadAhead(&FFont);
     FInstalled = true;
 }
 

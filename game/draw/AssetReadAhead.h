@@ -1,11 +1,13 @@
 // AssetReadAhead.h -- the screens' assets read ahead: as soon as the program starts,
-// worker threads read the model files LoadAssetFiles will load and decode the textures
-// it will upload, while the main thread opens the window and makes the GL context. The
+// worker threads build the font texture, read the model files LoadAssetFiles will load
+// and decode the textures it will upload, while the main thread opens the window and
+// makes the GL context. The
 // loading, which must upload on the GL thread in its own order, then only uploads and
 // compiles. Nothing changes in what is loaded, in what order, or in its errors.
 #pragma once
 #include <string>
 
+#include "renderkit/GLText.h"
 #include "renderkit/TextureReadAhead.h"
 #include "util/WorkerPool.h"
 #include "world/WorldReadAhead.h"
@@ -21,7 +23,8 @@ public:
     TAssetReadAhead(const TAssetReadAhead&) = delete;
     TAssetReadAhead& operator=(const TAssetReadAhead&) = delete;
 
-    // On the thread that loads, before LoadAssetFiles: its reads and decodes come from here.
+    // On the thread that loads, before LoadAssetFiles (or LoadFirstFrameAssets): its font,
+    // reads and decodes come from here.
     void Install();
 
 private:
@@ -30,6 +33,7 @@ private:
     std::string FDataDir;
     TWorldReadAhead FWorlds;
     TTextureReadAhead FTextures;
+    TFontReadAhead FFont;
     TWorkerPool FPool; // last: it ends (running what is queued) before the rest goes
     bool FInstalled = false;
 };

@@ -1,7 +1,8 @@
-// LoadAssets.cpp -- the view's loading: the font, laser and smoke textures, the
-// unit quad, the building (read and set up for play by the rules, LoadBaseWorld, and
-// compiled here), the craft, the sky and the three fly frames. Runs once per view, with
-// its context current; the lists and textures live as long as the view.
+// LoadAssets.cpp -- the view's loading: the font texture and the unit quad for its first
+// frame; then the laser and smoke textures, the building (read and set up for play by the
+// rules, LoadBaseWorld, and compiled here), the craft, the sky and the three fly frames.
+// Runs once per view, with its context current; the lists and textures live as long as
+// the view.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -39,15 +40,22 @@ void BuildBaseList(TWorld3D& Building, TGameAssets& Assets) {
 
 } // namespace
 
-void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
-    const std::string& dir = Game.ExeDir;
-
+void LoadFirstFrameAssets(TGameAssets& Assets) {
     BuildFontTexture(Assets.FontTexture, GameFontName, GameFontTextureSize, GameFontSize, true);
-    LoadTexture(dir + NativePath(LaserTextureName), Assets.LaserTexture, LaserAlphaMode, "");
-    LoadTexture(dir + NativePath(SmokeTextureName), Assets.SmokeTexture, SmokeAlphaMode, "");
     BuildQuadList(Assets.QuadList, /*Textured*/ true, /*WithNormals*/ false, /*DoubleSided*/ true,
                   /*Mirrored*/ false);
+}
 
+void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
+    LoadFirstFrameAssets(Assets);
+    LoadPlayAssetFiles(Game, Assets, View);
+}
+
+void LoadPlayAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
+    const std::string& dir = Game.ExeDir;
+
+    LoadTexture(dir + NativePath(LaserTextureName), Assets.LaserTexture, LaserAlphaMode, "");
+    LoadTexture(dir + NativePath(SmokeTextureName), Assets.SmokeTexture, SmokeAlphaMode, "");
     LoadBaseWorld(Game, dir + NativePath(BuildingModelName));
     BuildBaseList(*Game.BaseWorld, Assets);
 

@@ -137,7 +137,13 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
 void TMainForm::OmbrixInitialize(TObject*) {
     Ombrix->CameraZ = 0;
     EnterIntro(Game);
+    // The program's first view: the intro's first frame needs only the font and the
+    // fade's quad, and the rest loads as soon as that frame is on the screen
+    // (GLTimerTimer). A later view (a display switch, maybe in the middle of a game)
+    // loads all of it at once.
     LoadAssets();
+    if (FViewLoadedBefore && FPlayAssetsPending) LoadPlayAssets();
+    FViewLoadedBefore = true;
     Shell->ViewReady();
 }
 
@@ -162,6 +168,16 @@ void TMainForm::GLTimerTimer(TObject*, float Lag) {
         } end{Probe};
         RunFrame(Lag);
     }
+    // After the view's first frame, outside any frame's time: the loading that used to
+    // keep the window empty.
+    if (FPlayAssetsPending) {
+        if (Probe) Probe->LoadingBegins();
+        LoadPlayAssets();
+        // The next frame's Lag counts from here, as the first frame's counted from the
+        // end of the loading when all of it came before.
+        GLTimer->ResetLag();
+        if (Probe) Probe->LoadingEnds();
+    }
     Aids.FrameEnds(*this);
 }
 
@@ -169,6 +185,9 @@ void TMainForm::RunFrame(float Lag) {
     // Until the view exists (its creation failed, and the next activation tries again)
     // there is nothing to draw on and no loading has run: no screen may do its work.
     if (!Ombrix->Initialized()) return;
+    // Only the intro can draw without the play's assets; a screen changed before they
+    // were loaded (it takes a fade of many frames) gets them first.
+    if (FPlayAssetsPending && Game.GameScreen != gsIntro) LoadPlayAssets();
     PollInput();
     Ombrix->ClearScreen();
     ResetModelView();
@@ -227,9 +246,22 @@ bool TMainForm::SavesFiles() const {
 // after a failed loading either: the message names the file (and line), and the program
 // ends as the menu's last entry ends it (settings saved).
 void TMainForm::LoadAssets() {
+    FPlayAssetsPending = false;
     if (ReadAhead) ReadAhead->Install();
     try {
-        LoadAssetFiles(Game, Assets, *Ombrix);
+        LoadFirstFrameAssets(Assets);
+        FPlayAssetsPending = true;
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+        Close();
+    }
+}
+
+void TMainForm::LoadPlayAssets() {
+    FPlayAssetsPending = false;
+    if (ReadAhead) ReadAhead->Install();
+    try {
+        LoadPlayAssetFiles(Game, Assets, *Ombrix);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         Close();

@@ -85,7 +85,9 @@ public:
     void GameLoop(float Lag);
     // The screens' drawing (game/draw/DrawScreens.h) and the loading of what they draw
     // (game/draw/LoadAssets.h) on this form's view. They need its context current.
+    // LoadAssets: what the first frame draws; LoadPlayAssets: the rest, after that frame.
     void LoadAssets();
+    void LoadPlayAssets();
     void DrawScene();
     // Over the play frame: the pause, or the ending's "Aika loppui".
     void DrawPlayOverlay();
@@ -121,4 +123,7 @@ private:
     // False during a replay, which writes neither "peli.ini" nor "score.dat".
     bool SavesFiles() const;
     void InputEvent(const TInputEvent& Event);
+    // The view is made and its first frame drawn, but not yet what play draws.
+    bool FPlayAssetsPending = false;
+    bool FViewLoadedBefore = false; // a view was made (and loaded) earlier in the run
 };

@@ -21,6 +21,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/ProcessInfo.h"
 #include "platform/core/Random.h"
 #include "platform/sdl/Application.h"
 #include "world/T3DWorld.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     }
     const TOptions& options = parsed.Options;
 
+    KeepLargeBlocksApart();
     BlendEveryMaterial = options.BlendEverything;
     SetMessageProgramName(program);
     if (options.MessagesToStderr)

@@ -1,4 +1,5 @@
-// ProcessInfo.cpp -- peak resident memory from getrusage; giving free heap back.
+// ProcessInfo.cpp -- peak resident memory from getrusage; giving free heap back, and
+// keeping large blocks out of the heap.
 #include "platform/core/ProcessInfo.h"
 
 #include <malloc.h>
@@ -14,5 +15,11 @@ uint64_t PeakResidentKiB() {
 void ReturnFreeHeap() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes); // a set threshold no longer moves
 #endif
 }

@@ -184,8 +184,11 @@ private:
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<TFontFace>> FFaces;
 };
 
+// One per thread: FreeType faces may not be shared between threads, and the font
+// texture can be built on a worker while the main thread paints (fontconfig itself is
+// safe to use from several threads).
 TFontCache& Cache() {
-    static TFontCache cache;
+    static thread_local TFontCache cache;
     return cache;
 }
 

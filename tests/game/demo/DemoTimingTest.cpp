@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/demo/DemoTiming.h"
@@ -71,6 +73,32 @@ TEST(SummarizeFrames, IntervalsRatesAndTheDrawingShare) {
     EXPECT_EQ(none.AverageFps, 0.0);
 }
 
+// The play's loading runs between the first two frames: measured apart, and no part of
+// any frame's start, so the intervals, the rate and the 1 % low stay the frames' own.
+TEST(FrameTimes, LeaveTheLoadingBetweenFramesOut) {
+    const auto programStart = TSteadyClock::now();
+    TFrameTimes times(programStart);
+    times.FrameBegins();
+    times.FrameEnds();
+    const auto loadingStart = TSteadyClock::now();
+    times.LoadingBegins();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    times.LoadingEnds();
+    const double loadingAtMost =
+        std::chrono::duration<double, std::milli>(TSteadyClock::now() - loadingStart).count();
+    times.FrameBegins();
+    times.FrameEnds();
+    const double wholeRun =
+        std::chrono::duration<double, std::milli>(TSteadyClock::now() - programStart).count();
+    ASSERT_EQ(times.Samples().size(), 2u);
+    EXPECT_GE(times.LoadingMs(), 60.0);
+    EXPECT_LE(times.LoadingMs(), loadingAtMost);
+    // The second frame starts after the first, by the time outside the loading only.
+    EXPECT_GE(times.Samples()[1].StartMs, 0.0);
+    EXPECT_LE(times.Samples()[1].StartMs, wholeRun - times.LoadingMs());
+    EXPECT_LE(times.FirstFrameMs(), wholeRun - times.LoadingMs());
+}
+
 TEST(TimedemoJson, OneLineWithEveryField) {
     TTimedemoResult r;
     r.Frames = 7200;
@@ -84,10 +112,10 @@ TEST(TimedemoJson, OneLineWithEveryField) {
     EXPECT_EQ(
         json.rfind("{\"demo\":\"a \\\"b\\\"\\\\c.kdm\",\"frames\":7200,\"seconds\":12.500,", 0), 0u)
         << json;
-    for (const char* field :
-         {"\"fps_average\":576.000", "\"fps_1pct_low\":", "\"first_frame_ms\":",
-          "\"sim_ms_median\":", "\"sim_ms_p99\":", "\"draw_ms_median\":", "\"draw_ms_p99\":",
-          "\"peak_rss_kib\":81234", "\"score\":1656", "\"matches_recording\":true}"})
+    for (const char* field : {"\"fps_average\":576.000", "\"fps_1pct_low\":", "\"first_frame_ms\":",
+                              "\"sim_ms_median\":", "\"sim_ms_p99\":", "\"draw_ms_median\":",
+                              "\"draw_ms_p99\":", "\"loading_ms\":", "\"peak_rss_kib\":81234",
+                              "\"score\":1656", "\"matches_recording\":true}"})
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
 }
 
