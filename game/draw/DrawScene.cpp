@@ -138,17 +138,32 @@ void DrawSmoke(const TGameState& Game, const TGameAssets& Assets, const TSceneVi
     glDepthMask(GL_TRUE);
 }
 
-} // namespace
-
-void DrawWorld(const TGameAssets& Assets, TOmbrix& View) {
-    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
-
+// The engine's object pass (the sky) at the building's scale.
+void DrawSky(TOmbrix& View) {
     glPushMatrix();
     glScalef(SkyScale, SkyScale, SkyScale);
     View.RenderObjects();
     glPopMatrix();
+}
 
+} // namespace
+
+void DrawWorld(const TGameAssets& Assets, TOmbrix& View, const TDrawOptions& Options) {
+    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
+
+    // The building stands inside the sky dome: drawn first, its opaque faces leave the
+    // sky only what shows between them, and the rasteriser's early depth test skips the
+    // rest of the dome. The translucent faces blend over whatever is behind them, the sky
+    // included, so they come after it.
+    if (Options.SkyAfterOpaque) glCallList(Assets.BaseList);
+    DrawSky(View);
+    if (!Options.SkyAfterOpaque) glCallList(Assets.BaseList);
+    if (Assets.BaseTranslucentList != 0) glCallList(Assets.BaseTranslucentList);
+}
+
+void CallBaseLists(const TGameAssets& Assets) {
     glCallList(Assets.BaseList);
+    if (Assets.BaseTranslucentList != 0) glCallList(Assets.BaseTranslucentList);
 }
 
 // Leaves normal blending, depth test and writes and lighting on, the smoke texture bound.
@@ -160,7 +175,7 @@ void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
 
     MultPlayCameraView(player);
 
-    DrawWorld(Assets, View);
+    DrawWorld(Assets, View, Options);
     const TSceneView seen{CurrentViewVolume(), Options};
     DrawFlies(game, Assets, seen);
 

@@ -6,7 +6,12 @@
 #include <cstdint>
 
 struct TGameAssets {
+    // The building in two parts: its opaque faces, then, after the sky that shows
+    // through them, its translucent ones (glass, railings, lattice). Drawn one after the
+    // other they are the whole building. (Loaded for the sky drawn first, BaseList is
+    // the whole building and BaseTranslucentList 0.)
     uint32_t BaseList = 0;
+    uint32_t BaseTranslucentList = 0;
     uint32_t QuadList = 0;
     uint32_t FlyLists[3] = {};
     // The lower levels of detail of the three frames (see FlyDetail.h): [level - 1][frame],

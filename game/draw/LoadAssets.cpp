@@ -26,20 +26,25 @@ namespace {
 constexpr float CraftSize = 10; // largest side 0.1 world units
 constexpr float FlySize = 20;   // largest side 0.2 world units
 
-// The building's display list from the rules' building, with its materials' textures.
+// The building's display lists from the rules' building, with its materials' textures.
 // The state's building keeps its materials as read: the texture names belong to the
-// view and die with it, and the compiled list holds all it needs of them. The rules
-// sorted the faces already, in the order the collision scan visits them.
-void BuildBaseList(TWorld3D& Building, TGameAssets& Assets) {
+// view and die with it, and the compiled lists hold all they need of them. The rules
+// sorted the faces already, in the order the collision scan visits them. Drawn with the
+// sky first, the building is one list in that order.
+void BuildBaseList(TWorld3D& Building, TGameAssets& Assets, const TDrawOptions& Options) {
     std::vector<TMaterial> asRead = Building.FMaterials;
     Building.LoadMaterialTextures();
-    Building.BuildDisplayList(Assets.BaseList, /*Sort*/ false);
+    if (Options.SkyAfterOpaque)
+        Building.BuildSplitDisplayLists(Assets.BaseList, Assets.BaseTranslucentList);
+    else
+        Building.BuildDisplayList(Assets.BaseList, /*Sort*/ false);
     Building.FMaterials = std::move(asRead);
 }
 
 } // namespace
 
-void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
+void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
+                    const TDrawOptions& Options) {
     const std::string& dir = Game.ExeDir;
 
     BuildFontTexture(Assets.FontTexture, GameFontName, GameFontTextureSize, GameFontSize, true);
@@ -49,7 +54,7 @@ void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
                   /*Mirrored*/ false);
 
     LoadBaseWorld(Game, dir + NativePath(BuildingModelName));
-    BuildBaseList(*Game.BaseWorld, Assets);
+    BuildBaseList(*Game.BaseWorld, Assets, Options);
 
     auto scratch = std::make_unique<TWorld3D>();
     const std::string craftFile = dir + NativePath(CraftModelName);

@@ -2,6 +2,7 @@
 // when the view is made (OmbrixInitialize).
 #pragma once
 #include "engine/Ombrix.h"
+#include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
 #include "game/rules/GameState.h"
 
@@ -10,5 +11,6 @@
 // craft, the sky (added to View) and the three fly frames, from Game.ExeDir; the GL
 // names go to Assets. Needs View's context current. EFileError (or the loaders'
 // exceptions) naming the file when a part cannot be loaded: nothing can be played with
-// a part of it missing.
-void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View);
+// a part of it missing. The building's lists are made for the order Options draws in.
+void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
+                    const TDrawOptions& Options = {});

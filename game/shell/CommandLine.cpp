@@ -120,6 +120,11 @@ const TOptionEntry OptionTable[] = {
          Options.Drawing.FlyDetailLevels = false;
          return std::string();
      }},
+    {"--sky-first", nullptr, "draw the sky first, then the building as sorted", true,
+     [](const std::string&, TOptions& Options) {
+         Options.Drawing.SkyAfterOpaque = false;
+         return std::string();
+     }},
     {"--blend-everything", nullptr, "draw opaque materials blended too", true,
      [](const std::string&, TOptions& Options) {
          Options.BlendEverything = true;

@@ -229,7 +229,7 @@ bool TMainForm::SavesFiles() const {
 void TMainForm::LoadAssets() {
     if (ReadAhead) ReadAhead->Install();
     try {
-        LoadAssetFiles(Game, Assets, *Ombrix);
+        LoadAssetFiles(Game, Assets, *Ombrix, DrawOptions);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         Close();

@@ -1,9 +1,11 @@
 // DrawSavingsTest.cpp -- the drawing savings change no pixel: frames a timedemo captures
 // with flies and puffs outside the view left out, and with opaque materials drawn
-// unblended, are the frames drawn with everything issued and blended. The demo is
-// recorded once and replayed each way.
+// unblended, are the frames drawn with everything issued and blended. The sky drawn
+// after the building's opaque faces changes only a few scattered pixels, where faces
+// meet at the same depth. The demo is recorded once and replayed each way.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "FrameImage.h"
@@ -25,6 +27,9 @@ frame 100 hold 32
 frame 200 move 215 136
 frame 300 move 115 140
 )";
+
+// Pixels of a frame (422x348) that the sky's place in the drawing order may change.
+constexpr int SkyOrderPixels = 12;
 
 // Intro, menu and play.
 const int CapturedFrames[] = {10, 30, 90, 110, 130, 150, 220, 290, 360};
@@ -54,14 +59,30 @@ int DifferentPixels(const TFrameImage& A, const TFrameImage& B) {
         [](const TRgb& P, const TRgb& Q) { return P.R != Q.R || P.G != Q.G || P.B != Q.B; });
 }
 
-void ExpectSameFrames(const TProgramCopy& Program, const std::string& A, const std::string& B) {
+// Pixels that may differ in a frame, and by how much at most in a channel.
+struct TFrameBound {
+    int Pixels = 0;
+    int Levels = 0;
+};
+
+void ExpectSameFrames(const TProgramCopy& Program, const std::string& A, const std::string& B,
+                      TFrameBound Bound = {}) {
     for (const int frame : CapturedFrames) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const TFrameImage a(Program.Folder().File(Capture(frame, A)));
         const TFrameImage b(Program.Folder().File(Capture(frame, B)));
         ASSERT_EQ(a.Width(), b.Width());
         ASSERT_EQ(a.Height(), b.Height());
-        EXPECT_EQ(DifferentPixels(a, b), 0);
+        EXPECT_LE(DifferentPixels(a, b), Bound.Pixels);
+        const int levels = Bound.Levels;
+        EXPECT_EQ(b.CountChanged(a, {0, 0, a.Width() - 1, a.Height() - 1},
+                                 [levels](const TRgb& P, const TRgb& Q) {
+                                     return std::abs(P.R - Q.R) > levels ||
+                                            std::abs(P.G - Q.G) > levels ||
+                                            std::abs(P.B - Q.B) > levels;
+                                 }),
+                  0)
+            << "pixels off by more than " << levels << " levels";
     }
 }
 
@@ -86,4 +107,17 @@ TEST(DrawSavings, UnblendedOpaqueMaterialsChangeNoPixelOfATimedemo) {
                           CaptureOptions("every")),
               0);
     ExpectSameFrames(program, "some", "every");
+}
+
+// Only where a wall meets the ground at the same depth may the ground, now drawn after
+// the wall, win a pixel the wall won before: a handful of pixels a frame at most.
+TEST(DrawSavings, SkyAfterTheBuildingChangesOnlyAFewPixels) {
+    const TProgramCopy program;
+    Record(program);
+    ASSERT_EQ(program.Run("--windowed --timedemo game.kdm >/dev/null" + CaptureOptions("after")),
+              0);
+    ASSERT_EQ(program.Run("--windowed --sky-first --timedemo game.kdm >/dev/null" +
+                          CaptureOptions("first")),
+              0);
+    ExpectSameFrames(program, "after", "first", {SkyOrderPixels, 255});
 }
