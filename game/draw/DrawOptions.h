@@ -10,4 +10,8 @@ struct TDrawOptions {
     // Off: the sky first, then the building in one list, faces as sorted (the loading
     // builds the lists for one order or the other).
     bool SkyAfterOpaque = true;
+    // Draw the smoke puffs close to the eye, whose texture shows magnified several times,
+    // into a layer of a quarter of the view's resolution blended on at once; off: every
+    // puff at full resolution.
+    bool SmokeLayer = true;
 };

@@ -2,6 +2,8 @@
 // unit quad, the building (read and set up for play by the rules, LoadBaseWorld, and
 // compiled here), the craft, the sky and the three fly frames. Runs once per view, with
 // its context current; the lists and textures live as long as the view.
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -41,6 +43,17 @@ void BuildBaseList(TWorld3D& Building, TGameAssets& Assets, const TDrawOptions& 
     Building.FMaterials = std::move(asRead);
 }
 
+// The width of a texture's image in texels; 0 for no texture.
+int TextureWidth(uint32_t Texture) {
+    if (Texture == 0) return 0;
+    GLint bound = 0, width = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, Texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    return width;
+}
+
 } // namespace
 
 void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
@@ -50,6 +63,7 @@ void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
     BuildFontTexture(Assets.FontTexture, GameFontName, GameFontTextureSize, GameFontSize, true);
     LoadTexture(dir + NativePath(LaserTextureName), Assets.LaserTexture, LaserAlphaMode, "");
     LoadTexture(dir + NativePath(SmokeTextureName), Assets.SmokeTexture, SmokeAlphaMode, "");
+    Assets.SmokeTextureSide = TextureWidth(Assets.SmokeTexture);
     BuildQuadList(Assets.QuadList, /*Textured*/ true, /*WithNormals*/ false, /*DoubleSided*/ true,
                   /*Mirrored*/ false);
 

@@ -125,6 +125,11 @@ const TOptionEntry OptionTable[] = {
          Options.Drawing.SkyAfterOpaque = false;
          return std::string();
      }},
+    {"--full-smoke", nullptr, "draw every smoke puff at full resolution", true,
+     [](const std::string&, TOptions& Options) {
+         Options.Drawing.SmokeLayer = false;
+         return std::string();
+     }},
     {"--blend-everything", nullptr, "draw opaque materials blended too", true,
      [](const std::string&, TOptions& Options) {
          Options.BlendEverything = true;

@@ -2,7 +2,8 @@
 // with flies and puffs outside the view left out, and with opaque materials drawn
 // unblended, are the frames drawn with everything issued and blended. The sky drawn
 // after the building's opaque faces changes only a few scattered pixels, where faces
-// meet at the same depth. The demo is recorded once and replayed each way.
+// meet at the same depth; the smoke close to the eye drawn at a quarter of the
+// resolution, a few levels. The demo is recorded once and replayed each way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +31,9 @@ frame 300 move 115 140
 
 // Pixels of a frame (422x348) that the sky's place in the drawing order may change.
 constexpr int SkyOrderPixels = 12;
+
+// The largest difference in a channel that the smoke layer may make.
+constexpr int SmokeLayerLevels = 24;
 
 // Intro, menu and play.
 const int CapturedFrames[] = {10, 30, 90, 110, 130, 150, 220, 290, 360};
@@ -120,4 +124,47 @@ TEST(DrawSavings, SkyAfterTheBuildingChangesOnlyAFewPixels) {
                           CaptureOptions("first")),
               0);
     ExpectSameFrames(program, "after", "first", {SkyOrderPixels, 255});
+}
+
+// The craft dives onto the hangar and fires into a fly coming at it: by frame 700 (16 ms
+// each) the puffs stand right before the eye, and the near ones are drawn through the
+// quarter-resolution layer. The smoke's texture shows magnified more than four times
+// there, so the layer's frame differs only by a few levels of rounding, a little more
+// along the edges of what stands before the smoke.
+TEST(DrawSavings, SmokeLayerChangesOnlyAFewLevels) {
+    const TProgramCopy program;
+    program.Folder().WriteFile("near.txt", R"(frame 3 key 27
+frame 18 move 300 100
+frame 20 key 13
+frame 45 move 165 100
+frame 75 move 165 290
+frame 76 move 165 300
+frame 77 move 165 136
+frame 100 hold 32
+)");
+    ASSERT_EQ(program.Run("--windowed --script near.txt --clock-step 16 --seed 7 --frames 720 "
+                          "--record near.kdm"),
+              0);
+    const auto capture = [&](const std::string& Options, const std::string& Name) {
+        ASSERT_EQ(program.Run("--windowed " + Options + " --timedemo near.kdm >/dev/null" +
+                              " --capture-at 700:" + Name),
+                  0);
+    };
+    capture("", "layer.png");
+    capture("--full-smoke", "full.png");
+    const TFrameImage layer(program.Folder().File("layer.png"));
+    const TFrameImage full(program.Folder().File("full.png"));
+    ASSERT_EQ(layer.Width(), full.Width());
+    ASSERT_EQ(layer.Height(), full.Height());
+    const TPixelBox all{0, 0, full.Width() - 1, full.Height() - 1};
+    const auto offBy = [&](int Levels) {
+        return layer.CountChanged(full, all, [Levels](const TRgb& P, const TRgb& Q) {
+            return std::abs(P.R - Q.R) > Levels || std::abs(P.G - Q.G) > Levels ||
+                   std::abs(P.B - Q.B) > Levels;
+        });
+    };
+    // The layer was used: a frame drawn the same way twice would be equal.
+    EXPECT_GT(offBy(0), 0);
+    EXPECT_LE(offBy(8), full.Width() * full.Height() / 100);
+    EXPECT_EQ(offBy(SmokeLayerLevels), 0);
 }
