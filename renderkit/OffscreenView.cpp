@@ -8,59 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/GLContext.h"
-
-namespace {
-
-// The extension's entry points, looked up on the current context.
-struct TFramebufferCalls {
-    PFNGLGENFRAMEBUFFERSEXTPROC GenFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSEXTPROC DeleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFEREXTPROC BindFramebuffer = nullptr;
-    PFNGLFRAMEBUFFERTEXTURE2DEXTPROC FramebufferTexture2D = nullptr;
-    PFNGLGENRENDERBUFFERSEXTPROC GenRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSEXTPROC DeleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFEREXTPROC BindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEEXTPROC RenderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC FramebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC CheckFramebufferStatus = nullptr;
-
-    bool Load() {
-        if (!GLExtensionSupported("GL_EXT_framebuffer_object")) return false;
-        Get(GenFramebuffers, "glGenFramebuffersEXT");
-        Get(DeleteFramebuffers, "glDeleteFramebuffersEXT");
-        Get(BindFramebuffer, "glBindFramebufferEXT");
-        Get(FramebufferTexture2D, "glFramebufferTexture2DEXT");
-        Get(GenRenderbuffers, "glGenRenderbuffersEXT");
-        Get(DeleteRenderbuffers, "glDeleteRenderbuffersEXT");
-        Get(BindRenderbuffer, "glBindRenderbufferEXT");
-        Get(RenderbufferStorage, "glRenderbufferStorageEXT");
-        Get(FramebufferRenderbuffer, "glFramebufferRenderbufferEXT");
-        Get(CheckFramebufferStatus, "glCheckFramebufferStatusEXT");
-        return GenFramebuffers && DeleteFramebuffers && BindFramebuffer && FramebufferTexture2D &&
-               GenRenderbuffers && DeleteRenderbuffers && BindRenderbuffer && RenderbufferStorage &&
-               FramebufferRenderbuffer && CheckFramebufferStatus;
-    }
-
-private:
-    template <typename TCall> static void Get(TCall& Call, const char* Name) {
-        Call = reinterpret_cast<TCall>(GLProcAddress(Name));
-    }
-};
-
-TFramebufferCalls& Calls() {
-    static TFramebufferCalls calls;
-    return calls;
-}
-
-int PowerOfTwoAtLeast(int Value) {
-    int side = 1;
-    while (side < Value)
-        side *= 2;
-    return side;
-}
-
-} // namespace
+#include "renderkit/FramebufferCalls.h"
 
 TPicturePlace PlacePicture(int Width, int Height, int ScreenWidth, int ScreenHeight) {
     TPicturePlace place;
@@ -80,7 +28,7 @@ bool TOffscreenView::Start(int Width, int Height) {
         Bind();
         return true;
     }
-    TFramebufferCalls& gl = Calls();
+    TFramebufferCalls& gl = FramebufferCalls();
     if (!gl.Load()) return false;
     Stop();
 
@@ -129,7 +77,7 @@ bool TOffscreenView::Start(int Width, int Height) {
 
 void TOffscreenView::Stop() {
     if (!Active()) return;
-    TFramebufferCalls& gl = Calls();
+    TFramebufferCalls& gl = FramebufferCalls();
     gl.BindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
     GLuint framebuffer = FFramebuffer, depth = FDepth, colour = FColour;
     gl.DeleteFramebuffers(1, &framebuffer);
@@ -145,13 +93,13 @@ void TOffscreenView::Forget() {
 
 void TOffscreenView::Bind() {
     if (!Active()) return;
-    Calls().BindFramebuffer(GL_FRAMEBUFFER_EXT, FFramebuffer);
+    FramebufferCalls().BindFramebuffer(GL_FRAMEBUFFER_EXT, FFramebuffer);
     glViewport(0, 0, FWidth, FHeight);
 }
 
 void TOffscreenView::Show(int ScreenWidth, int ScreenHeight) {
     if (!Active()) return;
-    Calls().BindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
+    FramebufferCalls().BindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
     const TPicturePlace place = PlacePicture(FWidth, FHeight, ScreenWidth, ScreenHeight);
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);

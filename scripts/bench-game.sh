@@ -7,7 +7,9 @@
 # (640x480) to set against the first line. Each case runs RUNS times (default 3) and the
 # best figure of each kind counts: other work on the machine only ever makes a run
 # slower. Prints fps average, 1 %-low fps, drawing median and 99th percentile,
-# first_frame_ms and peak resident memory per case.
+# first_frame_ms, peak resident memory and the whole process's CPU time (user + system,
+# the rasteriser's threads included) per frame, which other load on the machine moves
+# far less than wall time, per case.
 #
 # Beside each replay, in alternation, a bare window (bench/BareWindow.cpp: SDL, a GL
 # context, one clear and present, then 60 more) opens in the same view: the second table
@@ -21,6 +23,8 @@
 # build-game-bench/. KELVARO_BEFORE_BIN=FOLDER measures another build too, for a before
 # and after: its demos are its own recordings of the same script, and its runs
 # alternate with this build's, so both see the same load on a shared machine.
+# KELVARO_BEFORE_OPTIONS="--sky-first" makes "before" this build run with those options
+# (the development options that turn a drawing saving off), alternating the same way.
 # ONLY=TEXT runs only the cases whose name holds TEXT ("windowed"). BARE_BIN=FILE is the
 # bare window program to use; by default the one beside KELVARO_BIN, else it is built in
 # build-game-bench/.
@@ -47,7 +51,11 @@ if [ -z "${BARE_BIN:-}" ]; then
 fi
 [ -x "$BARE_BIN" ] || { echo "no bare window program at $BARE_BIN" >&2; exit 1; }
 builds=("after|$KELVARO_BIN")
-[ -n "${KELVARO_BEFORE_BIN:-}" ] && builds=("before|$KELVARO_BEFORE_BIN" "${builds[@]}")
+if [ -n "${KELVARO_BEFORE_BIN:-}" ]; then
+  builds=("before|$KELVARO_BEFORE_BIN" "${builds[@]}")
+elif [ -n "${KELVARO_BEFORE_OPTIONS:-}" ]; then
+  builds=("before|$KELVARO_BIN" "${builds[@]}")
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -79,11 +87,15 @@ record() { # build resolution demo-file
     --clock-step 16 --seed 7 --messages-to-stderr --record "$3")
 }
 
-# One timedemo: prints its JSON line.
+# One timedemo: prints its JSON line, with the process's CPU seconds added.
 timedemo() { # build demo view [env...]
-  local game="$work/$1" demo="$2" view="$3"
+  local game="$work/$1" demo="$2" view="$3" options="" line
   shift 3
-  (cd "$game" && env "$@" ./kelvaro "$view" --timedemo "$demo" 2>>"$work/stderr.txt")
+  [ "${game##*/}" = before ] && options="${KELVARO_BEFORE_OPTIONS:-}"
+  # shellcheck disable=SC2086
+  line="$(cd "$game" && /usr/bin/time -f '%U %S' -o "$work/cpu.txt" env "$@" ./kelvaro "$view" \
+    $options --timedemo "$demo" 2>>"$work/stderr.txt")"
+  echo "${line%\}},\"cpu_s\":$(awk '{print $1 + $2}' "$work/cpu.txt")}"
 }
 
 # The bare window in the same view: prints its JSON line.
@@ -94,7 +106,7 @@ bare() { # view [env...]
 }
 
 export -f record timedemo bare
-export root work BARE_BIN
+export root work BARE_BIN KELVARO_BEFORE_OPTIONS="${KELVARO_BEFORE_OPTIONS:-}"
 
 cases=(
   "full screen|game3.kdm|--fullscreen"
@@ -151,10 +163,10 @@ for line in open(sys.argv[1]):
     b = best[key]
     for k in ('fps_average', 'fps_1pct_low'):
         b[k] = max(b[k], r[k])
-    for k in ('draw_ms_median', 'draw_ms_p99', 'first_frame_ms', 'peak_rss_kib'):
+    for k in ('draw_ms_median', 'draw_ms_p99', 'first_frame_ms', 'peak_rss_kib', 'cpu_s'):
         b[k] = min(b[k], r[k])
 print(f"{'build':7} {'case':31} {'fps avg':>8} {'1% low':>7} {'draw med':>9} {'draw p99':>9} "
-      f"{'first ms':>9} {'RSS MiB':>8}")
+      f"{'first ms':>9} {'RSS MiB':>8} {'CPU ms/f':>9}")
 for name in dict.fromkeys(name for _, name in order):
     for build in ('before', 'after'):
         if (build, name) not in best:
@@ -162,7 +174,7 @@ for name in dict.fromkeys(name for _, name in order):
         b = best[(build, name)]
         print(f"{build:7} {name:31} {b['fps_average']:8.1f} {b['fps_1pct_low']:7.1f} "
               f"{b['draw_ms_median']:9.2f} {b['draw_ms_p99']:9.2f} {b['first_frame_ms']:9.0f} "
-              f"{b['peak_rss_kib'] / 1024:8.1f}")
+              f"{b['peak_rss_kib'] / 1024:8.1f} {b['cpu_s'] * 1000 / max(b['frames'], 1):9.2f}")
 EOF
 
 echo

@@ -179,6 +179,13 @@ public:
     // before compiling.
     void BuildDisplayList(uint32_t& ListName, bool Sort);
     void BuildDisplayList(uint32_t& ListName, bool Sort, bool BlendAll);
+    // [GL] Compiles the faces, as they are ordered, into two lists made as BuildDisplayList
+    // makes one (new names where 0): OpaqueList the opaque materials' faces, the large
+    // ones last (SplitForDrawing, WorldParts.h), TranslucentList the translucent ones'.
+    // Drawn one after the other they give the one list's picture but where faces meet
+    // at the same depth; what must show through the translucent faces (a sky) can be
+    // drawn between the two, after the opaque faces have hidden most of it.
+    void BuildSplitDisplayLists(uint32_t& OpaqueList, uint32_t& TranslucentList);
     // [GL] Whether some material would draw with blending off in a list BuildDisplayList
     // makes (so a list that blends everything differs from it). Reads GL like it.
     bool HasOpaqueMaterial() const;

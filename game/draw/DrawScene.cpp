@@ -49,6 +49,10 @@ constexpr float SmokeScale = 0.2f;
 // A puff's quad turns about the vertical through its centre: its corners stay within
 // the half diagonal of the scaled square.
 constexpr float SmokeRadius = SmokeScale * 1.41422f;
+// The quad's side on screen from the radius of that circle.
+constexpr double SmokeQuadSidePerRadius = 2 / 1.41422;
+// Near puffs go into a layer of 1/SmokeLayerDivisor of the view's width and height.
+constexpr int SmokeLayerDivisor = 4;
 
 // What the frame's camera sees, read once after the camera is placed; with culling off
 // everything counts as seen.
@@ -118,37 +122,123 @@ void DrawScore(const TGameState& Game, const TGameAssets& Assets) {
     glPopMatrix();
 }
 
+void DrawPuff(const TSmoke& Puff, const TVector3& P, const TGameAssets& Assets) {
+    glPushMatrix();
+    glTranslatef(Puff.Position.x, Puff.Position.y, Puff.Position.z);
+    glColor4f(SmokeGrey, SmokeGrey, SmokeGrey, Puff.Alpha);
+    glRotatef(float(-AngleFromPoints(Puff.Position.x, Puff.Position.z, P.x, P.z) - 90), 0, 1, 0);
+    glScalef(SmokeScale, SmokeScale, SmokeScale);
+    glCallList(Assets.QuadList);
+    glPopMatrix();
+}
+
+// Whether a puff shows its texture magnified at least SmokeLayerDivisor times: drawn at
+// that fraction of the resolution it still samples every texel, and the layer's linear
+// scaling gives it back as smooth as the texture's own magnification would have.
+bool NearPuff(const TSmoke& Puff, const TGameAssets& Assets, const TSceneView& View) {
+    if (!View.Options.SmokeLayer || Assets.SmokeTextureSide <= 0) return false;
+    const double side =
+        ProjectedRadiusPixels(View.Volume, Puff.Position, SmokeRadius) * SmokeQuadSidePerRadius;
+    return side >= double(SmokeLayerDivisor * Assets.SmokeTextureSide);
+}
+
+// Into the layer's depth: what stands before the smoke and hides it where it stands
+// nearer, as the view's depth buffer has it: the building, the craft, the flies (their
+// resting frame: the wing beat's frame is drawn once, in DrawFlies).
+void DrawSmokeOccluders(const TGameState& Game, const TGameAssets& Assets, const TSceneView& View) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_TEXTURE_2D);
+    CallBaseLists(Assets);
+    const TPlayer& player = Game.Player;
+    glPushMatrix();
+    glTranslatef(player.Position.x, player.Position.y, player.Position.z);
+    glMultMatrixf(player.Orientation.m);
+    glCallList(Assets.CraftList);
+    glPopMatrix();
+    for (int i = 0; i < Game.FlyCount; ++i) {
+        const TFly& fly = Game.Flies[i];
+        if (!View.Shows(fly.Position, Assets.FlyRadius)) continue;
+        glPushMatrix();
+        glTranslatef(fly.Position.x, fly.Position.y, fly.Position.z);
+        glRotatef(-fly.Heading - 90, 0, 1, 0);
+        glCallList(Assets.FlyLists[fly.Frame]);
+        glPopMatrix();
+    }
+    glEnable(GL_TEXTURE_2D);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+}
+
+// The near puffs into the low-resolution layer, blended onto the view once. False when
+// the layer cannot be made; nothing was drawn then.
+bool DrawNearSmokeLayer(const TGameState& Game, const TGameAssets& Assets, const TSceneView& View) {
+    if (!Assets.SmokeLayer.Begin(SmokeLayerDivisor)) return false;
+    DrawSmokeOccluders(Game, Assets, View);
+    glBindTexture(GL_TEXTURE_2D, Assets.SmokeTexture);
+    Assets.SmokeLayer.BlendInto();
+    for (int i = 0; i < Game.SmokeCount; ++i) {
+        const TSmoke& puff = Game.Smokes[i];
+        if (View.Shows(puff.Position, SmokeRadius) && NearPuff(puff, Assets, View))
+            DrawPuff(puff, Game.Player.Position, Assets);
+    }
+    Assets.SmokeLayer.End();
+    glBindTexture(GL_TEXTURE_2D, Assets.SmokeTexture);
+    return true;
+}
+
 // After everything opaque: depth-tested but not written, so puffs never hide each other.
+// Every puff has the same grey, so the order they blend in hardly matters: the puffs
+// close to the eye, which cover much of the view, go last, together, through the layer.
 void DrawSmoke(const TGameState& Game, const TGameAssets& Assets, const TSceneView& View) {
     const TVector3& P = Game.Player.Position;
     glBindTexture(GL_TEXTURE_2D, Assets.SmokeTexture);
     glDepthMask(GL_FALSE);
+    bool anyNear = false;
     for (int i = 0; i < Game.SmokeCount; ++i) {
         const TSmoke& puff = Game.Smokes[i];
         if (!View.Shows(puff.Position, SmokeRadius)) continue;
-        glPushMatrix();
-        glTranslatef(puff.Position.x, puff.Position.y, puff.Position.z);
-        glColor4f(SmokeGrey, SmokeGrey, SmokeGrey, puff.Alpha);
-        glRotatef(float(-AngleFromPoints(puff.Position.x, puff.Position.z, P.x, P.z) - 90), 0, 1,
-                  0);
-        glScalef(SmokeScale, SmokeScale, SmokeScale);
-        glCallList(Assets.QuadList);
-        glPopMatrix();
+        if (NearPuff(puff, Assets, View)) {
+            anyNear = true;
+            continue;
+        }
+        DrawPuff(puff, P, Assets);
     }
+    if (anyNear && !DrawNearSmokeLayer(Game, Assets, View))
+        for (int i = 0; i < Game.SmokeCount; ++i) {
+            const TSmoke& puff = Game.Smokes[i];
+            if (View.Shows(puff.Position, SmokeRadius) && NearPuff(puff, Assets, View))
+                DrawPuff(puff, P, Assets);
+        }
     glDepthMask(GL_TRUE);
 }
 
-} // namespace
-
-void DrawWorld(const TGameAssets& Assets, TOmbrix& View) {
-    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
-
+// The engine's object pass (the sky) at the building's scale.
+void DrawSky(TOmbrix& View) {
     glPushMatrix();
     glScalef(SkyScale, SkyScale, SkyScale);
     View.RenderObjects();
     glPopMatrix();
+}
 
+} // namespace
+
+void DrawWorld(const TGameAssets& Assets, TOmbrix& View, const TDrawOptions& Options) {
+    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
+
+    // The building stands inside the sky dome: drawn first, its opaque faces leave the
+    // sky only what shows between them, and the rasteriser's early depth test skips the
+    // rest of the dome. The translucent faces blend over whatever is behind them, the sky
+    // included, so they come after it.
+    if (Options.SkyAfterOpaque) glCallList(Assets.BaseList);
+    DrawSky(View);
+    if (!Options.SkyAfterOpaque) glCallList(Assets.BaseList);
+    if (Assets.BaseTranslucentList != 0) glCallList(Assets.BaseTranslucentList);
+}
+
+void CallBaseLists(const TGameAssets& Assets) {
     glCallList(Assets.BaseList);
+    if (Assets.BaseTranslucentList != 0) glCallList(Assets.BaseTranslucentList);
 }
 
 // Leaves normal blending, depth test and writes and lighting on, the smoke texture bound
@@ -161,7 +251,7 @@ void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
 
     MultPlayCameraView(player);
 
-    DrawWorld(Assets, View);
+    DrawWorld(Assets, View, Options);
     const TSceneView seen{CurrentViewVolume(), Options};
     DrawFlies(game, Assets, seen);
 

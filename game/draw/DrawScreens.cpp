@@ -278,7 +278,7 @@ void DrawStatsEnding(const TGameState& Game) {
 void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     const double t = Ticks();
     PlaceBackdrop(t);
-    glCallList(Assets.BaseList); // lit by the light as last positioned
+    CallBaseLists(Assets); // lit by the light as last positioned
 
     glLoadIdentity();
     Translate(MenuHeaderPosition);
@@ -347,7 +347,7 @@ void DrawStats(const TGameState& Game, const TGameAssets& Assets) {
     const GLfloat light[4] = {GLfloat(StatsLightRadius * std::cos(a)), StatsLightHeight,
                               GLfloat(StatsLightRadius * std::sin(a)), 1};
     glLightfv(GL_LIGHT0, GL_POSITION, light);
-    glCallList(Assets.BaseList);
+    CallBaseLists(Assets);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);

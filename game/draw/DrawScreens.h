@@ -19,8 +19,12 @@ void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
                const TDrawOptions& Options = {}, TCaptions* Captions = nullptr);
 // The play screen's world seen from the current model-view matrix: the light placed,
 // the sky at the building's scale, the building. (DrawScene's first part; tools that
-// look at the game's world from elsewhere use it too.)
-void DrawWorld(const TGameAssets& Assets, TOmbrix& View);
+// look at the game's world from elsewhere use it too.) The building's opaque faces go
+// first and the sky, depth-tested, fills only what they leave; then the building's
+// translucent faces over both. Options.SkyAfterOpaque off draws the sky first.
+void DrawWorld(const TGameAssets& Assets, TOmbrix& View, const TDrawOptions& Options = {});
+// The whole building: its opaque faces, then its translucent ones.
+void CallBaseLists(const TGameAssets& Assets);
 void DrawMenu(const TGameState& Game, const TGameAssets& Assets);
 // Scrolls the intro by Lag milliseconds and ends it after the text. The lines are
 // centred by their width in FormCanvas's font (the form's, not the font texture's).

@@ -5,8 +5,15 @@
 #pragma once
 #include <cstdint>
 
+#include "renderkit/LowResLayer.h"
+
 struct TGameAssets {
+    // The building in two parts: its opaque faces, then, after the sky that shows
+    // through them, its translucent ones (glass, railings, lattice). Drawn one after the
+    // other they are the whole building. (Loaded for the sky drawn first, BaseList is
+    // the whole building and BaseTranslucentList 0.)
     uint32_t BaseList = 0;
+    uint32_t BaseTranslucentList = 0;
     uint32_t QuadList = 0;
     uint32_t FlyLists[3] = {};
     // The lower levels of detail of the three frames (see FlyDetail.h): [level - 1][frame],
@@ -19,4 +26,9 @@ struct TGameAssets {
     uint32_t FontTexture = 0;
     uint32_t LaserTexture = 0;
     uint32_t SmokeTexture = 0;
+    int SmokeTextureSide = 0; // texels, 0 without a texture
+    // Smoke puffs close to the eye are drawn into this layer at a fraction of the view's
+    // resolution (DrawScene). Made on first use at the view's size, so drawing changes
+    // it: GL names that live with the view, like the rest.
+    mutable TLowResLayer SmokeLayer;
 };

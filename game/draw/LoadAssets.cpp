@@ -3,6 +3,8 @@
 // rules, LoadBaseWorld, and compiled here), the craft, the sky and the three fly frames.
 // Runs once per view, with its context current; the lists and textures live as long as
 // the view.
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -27,15 +29,30 @@ namespace {
 constexpr float CraftSize = 10; // largest side 0.1 world units
 constexpr float FlySize = 20;   // largest side 0.2 world units
 
-// The building's display list from the rules' building, with its materials' textures.
+// The building's display lists from the rules' building, with its materials' textures.
 // The state's building keeps its materials as read: the texture names belong to the
-// view and die with it, and the compiled list holds all it needs of them. The rules
-// sorted the faces already, in the order the collision scan visits them.
-void BuildBaseList(TWorld3D& Building, TGameAssets& Assets) {
+// view and die with it, and the compiled lists hold all they need of them. The rules
+// sorted the faces already, in the order the collision scan visits them. Drawn with the
+// sky first, the building is one list in that order.
+void BuildBaseList(TWorld3D& Building, TGameAssets& Assets, const TDrawOptions& Options) {
     std::vector<TMaterial> asRead = Building.FMaterials;
     Building.LoadMaterialTextures();
-    Building.BuildDisplayList(Assets.BaseList, /*Sort*/ false);
+    if (Options.SkyAfterOpaque)
+        Building.BuildSplitDisplayLists(Assets.BaseList, Assets.BaseTranslucentList);
+    else
+        Building.BuildDisplayList(Assets.BaseList, /*Sort*/ false);
     Building.FMaterials = std::move(asRead);
+}
+
+// The width of a texture's image in texels; 0 for no texture.
+int TextureWidth(uint32_t Texture) {
+    if (Texture == 0) return 0;
+    GLint bound = 0, width = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, Texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    return width;
 }
 
 } // namespace
@@ -46,18 +63,21 @@ void LoadFirstFrameAssets(TGameAssets& Assets) {
                   /*Mirrored*/ false);
 }
 
-void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
+void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
+                    const TDrawOptions& Options) {
     LoadFirstFrameAssets(Assets);
-    LoadPlayAssetFiles(Game, Assets, View);
+    LoadPlayAssetFiles(Game, Assets, View, Options);
 }
 
-void LoadPlayAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View) {
+void LoadPlayAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
+                        const TDrawOptions& Options) {
     const std::string& dir = Game.ExeDir;
 
     LoadTexture(dir + NativePath(LaserTextureName), Assets.LaserTexture, LaserAlphaMode, "");
     LoadTexture(dir + NativePath(SmokeTextureName), Assets.SmokeTexture, SmokeAlphaMode, "");
+    Assets.SmokeTextureSide = TextureWidth(Assets.SmokeTexture);
     LoadBaseWorld(Game, dir + NativePath(BuildingModelName));
-    BuildBaseList(*Game.BaseWorld, Assets);
+    BuildBaseList(*Game.BaseWorld, Assets, Options);
 
     auto scratch = std::make_unique<TWorld3D>();
     const std::string craftFile = dir + NativePath(CraftModelName);

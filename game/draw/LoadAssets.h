@@ -3,6 +3,7 @@
 // right after that frame is presented, so the window shows something as soon as it can.
 #pragma once
 #include "engine/Ombrix.h"
+#include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
 #include "game/rules/GameState.h"
 
@@ -14,8 +15,11 @@ void LoadFirstFrameAssets(TGameAssets& Assets);
 // flies' spawn points and its collision index, then its list), the craft, the sky (added
 // to View) and the three fly frames, from Game.ExeDir; the GL names go to Assets. Needs
 // View's context current. EFileError (or the loaders' exceptions) naming the file when a
-// part cannot be loaded: nothing can be played with a part of it missing.
-void LoadPlayAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View);
+// part cannot be loaded: nothing can be played with a part of it missing. The building's
+// lists are made for the order Options draws in.
+void LoadPlayAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
+                        const TDrawOptions& Options = {});
 
 // Both of the above, in that order.
-void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View);
+void LoadAssetFiles(TGameState& Game, TGameAssets& Assets, TOmbrix& View,
+                    const TDrawOptions& Options = {});

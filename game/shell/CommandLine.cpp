@@ -120,6 +120,16 @@ const TOptionEntry OptionTable[] = {
          Options.Drawing.FlyDetailLevels = false;
          return std::string();
      }},
+    {"--sky-first", nullptr, "draw the sky first, then the building as sorted", true,
+     [](const std::string&, TOptions& Options) {
+         Options.Drawing.SkyAfterOpaque = false;
+         return std::string();
+     }},
+    {"--full-smoke", nullptr, "draw every smoke puff at full resolution", true,
+     [](const std::string&, TOptions& Options) {
+         Options.Drawing.SmokeLayer = false;
+         return std::string();
+     }},
     {"--blend-everything", nullptr, "draw opaque materials blended too", true,
      [](const std::string&, TOptions& Options) {
          Options.BlendEverything = true;

@@ -261,7 +261,7 @@ void TMainForm::LoadPlayAssets() {
     FPlayAssetsPending = false;
     if (ReadAhead) ReadAhead->Install();
     try {
-        LoadPlayAssetFiles(Game, Assets, *Ombrix);
+        LoadPlayAssetFiles(Game, Assets, *Ombrix, DrawOptions);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         Close();

@@ -7,6 +7,7 @@
 
 #include "world/T3DWorld.h"
 #include "world/WorldDraw.h"
+#include "world/WorldParts.h"
 #include "world/gl/MaterialBlending.h"
 
 namespace {
@@ -78,6 +79,12 @@ void TWorld3D::Draw() const {
 
 void TWorld3D::BuildDisplayList(uint32_t& ListName, bool Sort) {
     BuildDisplayList(ListName, Sort, BlendEveryMaterial);
+}
+
+void TWorld3D::BuildSplitDisplayLists(uint32_t& OpaqueList, uint32_t& TranslucentList) {
+    TWorldParts parts = SplitForDrawing(*this, TranslucentMaterials(*this));
+    parts.Opaque.BuildDisplayList(OpaqueList, /*Sort*/ false);
+    parts.Translucent.BuildDisplayList(TranslucentList, /*Sort*/ false);
 }
 
 void TWorld3D::BuildDisplayList(uint32_t& ListName, bool Sort, bool BlendAll) {

@@ -75,14 +75,15 @@ protected:
         const TGameAssets& assets = Form->Assets;
         EXPECT_TRUE(glIsList(assets.QuadList));
         EXPECT_TRUE(glIsList(assets.BaseList));
+        EXPECT_TRUE(glIsList(assets.BaseTranslucentList));
         EXPECT_TRUE(glIsList(assets.CraftList));
         for (const uint32_t list : assets.FlyLists)
             EXPECT_TRUE(glIsList(list));
         // Distinct names: an old name handed back could be one the new view gave out.
-        const std::set<uint32_t> lists = {assets.QuadList,    assets.BaseList,
-                                          assets.CraftList,   assets.FlyLists[0],
-                                          assets.FlyLists[1], assets.FlyLists[2]};
-        EXPECT_EQ(lists.size(), 6u);
+        const std::set<uint32_t> lists = {
+            assets.QuadList,    assets.BaseList,    assets.BaseTranslucentList, assets.CraftList,
+            assets.FlyLists[0], assets.FlyLists[1], assets.FlyLists[2]};
+        EXPECT_EQ(lists.size(), 7u);
         EXPECT_TRUE(glIsTexture(assets.FontTexture));
         EXPECT_TRUE(glIsTexture(assets.LaserTexture));
         EXPECT_EQ(Form->Ombrix->ObjectCount(), 1);
