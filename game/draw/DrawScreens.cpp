@@ -12,6 +12,7 @@
 #include "game/draw/DrawScreens.h"
 #include "game/draw/GameText.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Translation.h"
@@ -144,6 +145,41 @@ void DrawSettingsPanel(const TGameState& Game, double t) {
     }
 }
 
+// The controls screen: smaller than the entries, so that every action fits, from a
+// little above the header's place.
+constexpr GLfloat ControlsPosition[3] = {-6.2f, 4.4f, -12};
+constexpr float ControlsScale = 0.45f;
+constexpr GLfloat ControlsTurnColour[3] = {0.6f, 0.8f, 0.8f};
+constexpr GLfloat ControlsNoteColour[3] = {1, 0.85f, 0.4f};
+constexpr float ControlsGap = 0.5f; // lines between the title and the rows
+
+// From the current matrix: "Ohjaimet", the turning line, the rows, the note.
+void DrawControlsRows(const TGameState& Game, double t) {
+    glScalef(ControlsScale, ControlsScale, 1);
+    glColor3f(1, 1, 1);
+    DrawGameText(ControlsTitleText());
+    float y = -1 - ControlsGap;
+    glPushMatrix();
+    glTranslatef(0, y, 0);
+    glColor3fv(ControlsTurnColour);
+    DrawGameText(ControlsTurnText());
+    glPopMatrix();
+    for (int i = 0; i < ControlsRowCount; ++i) {
+        y -= 1;
+        if (i == ControlsResetRow) y -= ControlsGap;
+        glPushMatrix();
+        RowColour(i == Game.ControlsIndex, t);
+        glTranslatef(0, y, 0);
+        DrawGameText(ControlsRowText(Game, i));
+        glPopMatrix();
+    }
+    const std::string note = ControlsNoteText(Game);
+    if (note.empty()) return;
+    glTranslatef(0, y - 1 - ControlsGap, 0);
+    glColor3fv(ControlsNoteColour);
+    DrawGameText(note);
+}
+
 // A hint in the credit's style at the bottom left; nothing for an empty one.
 void DrawHint(const std::string& Text) {
     if (Text.empty()) return;
@@ -189,7 +225,29 @@ void DrawStatsEnding(const TGameState& Game) {
     }
 }
 
+// The menu's hints on one line: the settings', then the controls'.
+std::string MenuHintText(const TGameState& Game) {
+    const std::string settings = SettingsHintText(Game), controls = ControlsHintText(Game);
+    if (settings.empty() || controls.empty()) return settings + controls;
+    return settings + "    " + controls;
+}
+
 } // namespace
+
+void DrawControlsOverlay(const TGameState& Game, const TGameAssets& Assets) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    Translate(ControlsPosition);
+    DrawControlsRows(Game, Ticks());
+    glPopMatrix();
+    glPopAttrib();
+}
 
 void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     const double t = Ticks();
@@ -202,16 +260,21 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
-    if (Game.SettingsOpen)
+    if (Game.ControlsOpen) {
+        glLoadIdentity();
+        Translate(ControlsPosition);
+        DrawControlsRows(Game, t);
+    } else if (Game.SettingsOpen) {
         DrawSettingsPanel(Game, t);
-    else
+    } else {
         DrawMenuEntries(Game, t);
+    }
 
     glLoadIdentity();
     Translate(CreditPosition);
     glColor4fv(CreditColour);
     DrawGameText(Tr1252(CreditText));
-    DrawHint(SettingsHintText(Game));
+    DrawHint(MenuHintText(Game));
 
     glDisable(GL_CULL_FACE); // the spinning logo shows both sides
     glLoadIdentity();

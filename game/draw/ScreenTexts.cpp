@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsPanel.h"
+#include "platform/core/Keys.h"
 #include "platform/core/Translation.h"
 
 // The menu's lines are drawn from the left, the entries below the header: a line may be
@@ -203,6 +205,34 @@ std::string Fill(std::string Text, const std::string& Marker, const std::string&
     const size_t at = Text.find(Marker);
     if (at != std::string::npos) Text.replace(at, Marker.size(), Value);
     return Text;
+
+const char* const ControlsTitle = "Ohjaimet";
+const char* const ControlsTurn = "K\xE4\xE4nt\xF6: hiiri, oikea tatti";
+const char* const ResetText = "Palauta oletukset";
+const char* const WaitingNote =
+    "Paina n\xE4pp\xE4int\xE4 tai ohjaimen nappia (Esc peruu, Delete tyhjent\xE4\xE4)";
+const char* const SwappedNote = "Vaihdettu toiminnon kanssa: ";
+const char* const EmptySlot = "-";
+const char* const AwaitedSlot = "?";
+const char* const SlotGap = "  ";
+const char* const PadGap = "  |  ";
+
+// Keys whose names are words, in Finnish.
+struct TKeyWord {
+    uint16_t Key;
+    const char* Name;
+};
+constexpr TKeyWord KeyWords[] = {
+    {VK_SPACE, "V\xE4lily\xF6nti"}, {VK_UP, "Yl\xE4nuoli"},    {VK_DOWN, "Alanuoli"},
+    {VK_LEFT, "Vasen nuoli"},       {VK_RIGHT, "Oikea nuoli"}, {VK_PAUSE, "Pause"},
+    {VK_RETURN, "Enter"},           {VK_ESCAPE, "Esc"},
+};
+const char* const KeypadWord = "Numero ";
+
+std::string Cell(const std::string& Name, bool Selected, bool Awaited) {
+    const std::string shown =
+        Awaited ? std::string(AwaitedSlot) : (Name.empty() ? EmptySlot : Name);
+    return Selected ? "[" + shown + "]" : shown;
 }
 
 } // namespace
@@ -233,4 +263,56 @@ std::string ScoreMissText(const TGameState& Game) {
     const std::string lowest = std::to_string(Game.HighScores[HighScoreCount - 1].Score);
     // Both values go in after the translation: the catalogue holds the markers.
     return Fill(Fill(Tr1252(ScoreMissLine), "%1", std::to_string(Game.Score)), "%2", lowest);
+
+std::string KeyDisplayName(uint16_t Key) {
+    for (const TKeyWord& word : KeyWords)
+        if (word.Key == Key) return Tr1252(word.Name);
+    if (Key >= VK_NUMPAD0 && Key <= VK_NUMPAD0 + 9)
+        return Tr1252(KeypadWord) + std::to_string(Key - VK_NUMPAD0);
+    return KeyName(Key);
+}
+
+std::string PadButtonDisplayName(int Button) {
+    const std::string name = PadButtonName(Button);
+    return name.empty() ? name : name.substr(4); // without "Pad "
+}
+
+std::string ControlsTitleText() {
+    return Tr1252(ControlsTitle);
+}
+
+std::string ControlsTurnText() {
+    return Tr1252(ControlsTurn);
+}
+
+std::string ControlsRowText(const TGameState& Game, int Row) {
+    if (Row == ControlsResetRow) return Tr1252(ResetText);
+    if (Row == ControlsBackRow) return Tr1252(BackText);
+    if (Row < 0 || Row >= GameActionCount) return std::string();
+    const TActionBinding& b = Game.Bindings.Actions[Row];
+    const bool selectedRow = Row == Game.ControlsIndex;
+    std::string text = Tr1252(ActionLabel(TGameAction(Row))) + LabelSeparator;
+    for (int slot = 0; slot < MaxActionKeys; ++slot) {
+        const bool selected = selectedRow && Game.ControlsColumn == slot;
+        if (slot > 0) text += SlotGap;
+        text += Cell(KeyDisplayName(b.Keys[slot]), selected, selected && Game.ControlsWaiting);
+    }
+    const bool pad = selectedRow && Game.ControlsColumn == ControlsPadColumn;
+    text += PadGap;
+    text += Cell(PadButtonDisplayName(b.PadButton), pad, pad && Game.ControlsWaiting);
+    return text;
+}
+
+std::string ControlsNoteText(const TGameState& Game) {
+    if (Game.ControlsWaiting) return Tr1252(WaitingNote);
+    if (Game.ControlsConflict != gaNone)
+        return Tr1252(SwappedNote) + Tr1252(ActionLabel(Game.ControlsConflict));
+    return std::string();
+}
+
+std::string ControlsHintText(const TGameState& Game) {
+    if (Game.Classic) return std::string();
+    for (const uint16_t key : Game.Bindings.Actions[gaControls].Keys)
+        if (key != 0) return KeyDisplayName(key) + LabelSeparator + Tr1252(ControlsTitle);
+    return std::string();
 }

@@ -39,16 +39,22 @@ TDesktopShell::~TDesktopShell() = default;
 
 bool TDesktopShell::KeyDown(uint16_t Key, TShiftState Shift) {
     const bool alt = (Shift & ssAlt) != 0;
-    if ((Key == VK_RETURN && alt) || Key == VK_F11) {
+    const TGameState& game = FForm.Game;
+    // A key the player bound that also types (a letter) types while a name is entered,
+    // and the controls screen waiting for a key takes every key.
+    const bool typing = game.GameScreen == gsStats && game.EditIndex >= 0 && Key < VK_F1;
+    const TGameAction action =
+        typing || game.ControlsWaiting ? gaNone : ActionOfKey(game.Bindings, Key);
+    if ((Key == VK_RETURN && alt) || action == gaFullScreen) {
         // Holding the keys must not flip the display back and forth.
         if (!FForm.KeyRepeat()) SwitchFullScreen();
         return true;
     }
-    if (Key == VK_F12) {
+    if (action == gaScreenshot) {
         if (!FForm.KeyRepeat()) FScreenshotPending = true;
         return true;
     }
-    if (Key == VK_F3) {
+    if (action == gaFrameRate) {
         if (!FForm.KeyRepeat()) ShowFramesPerSecond = !ShowFramesPerSecond;
         return true;
     }

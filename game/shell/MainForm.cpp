@@ -9,6 +9,7 @@
 #include "game/draw/DrawScreens.h"
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Controls.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/Language.h"
 #include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
@@ -186,6 +187,11 @@ void TMainForm::RunFrame(float Lag) {
 
 // The polled states, as a replay has them, then the pad's turning and menu keys.
 void TMainForm::PollInput() {
+    // The flying keys as the player has bound them (a replay: as the recording had them).
+    if (Game.Bindings != FAppliedBindings) {
+        ApplyBindings(*DXInput, Game.Bindings);
+        FAppliedBindings = Game.Bindings;
+    }
     DXInput->Update();
     if (Probe) Probe->AfterPoll(*DXInput);
     Shell->AfterPoll();
@@ -318,6 +324,9 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
     switch (Event.Kind) {
     case TInputKind::KeyDown: {
         uint16_t key = Event.Key;
+        // The controls screen sees the keys first (on the menu and over the paused play);
+        // a rebinding is saved at the frame's end like any setting.
+        if (ControlsKeyDown(Game, key).Taken) break;
         // The settings panel sees the menu's keys first; the menu's own rules only run
         // for the keys it leaves.
         // A changed setting is saved at the frame's end, as every setting change is.

@@ -118,4 +118,6 @@ private:
     // False during a replay, which writes neither "peli.ini" nor "score.dat".
     bool SavesFiles() const;
     void InputEvent(const TInputEvent& Event);
+    // The bindings the input component holds now.
+    TBindings FAppliedBindings = DefaultBindings();
 };
