@@ -57,11 +57,7 @@ TControlsKey ControlsKeyDown(TGameState& Game, uint16_t Key) {
     if (Game.GameScreen != gsMenu && Game.GameScreen != gsPlay) Close(Game);
     if (!Game.ControlsOpen) {
         if (MayOpen(Game) && KeyDoes(Game.Bindings, gaControls, Key)) {
-            Game.ControlsOpen = true;
-            Game.ControlsIndex = 0;
-            Game.ControlsColumn = 0;
-            Game.ControlsWaiting = false;
-            Game.ControlsConflict = gaNone;
+            OpenControls(Game);
             result.Taken = true;
         }
         return result;
@@ -100,6 +96,14 @@ TControlsKey ControlsKeyDown(TGameState& Game, uint16_t Key) {
         break;
     }
     return result;
+}
+
+void OpenControls(TGameState& Game) {
+    Game.ControlsOpen = true;
+    Game.ControlsIndex = 0;
+    Game.ControlsColumn = 0;
+    Game.ControlsWaiting = false;
+    Game.ControlsConflict = gaNone;
 }
 
 TControlsKey ControlsPadButton(TGameState& Game, int Button) {

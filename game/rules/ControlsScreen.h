@@ -31,5 +31,8 @@ struct TControlsKey {
 // and any other key is bound there (keys the screen itself needs are refused). Closed on
 // any screen other than the menu and play (where only the pause menu opens it).
 TControlsKey ControlsKeyDown(TGameState& Game, uint16_t Key);
+// Opens the screen at its first row (the controls key on the menu, the pad's button, the
+// pause menu).
+void OpenControls(TGameState& Game);
 // A pad button pressed while the screen waits: bound as the selected action's button.
 TControlsKey ControlsPadButton(TGameState& Game, int Button);

@@ -3,6 +3,7 @@
 #include "game/shell/DesktopShell.h"
 
 #include "game/draw/FpsOverlay.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/Screenshot.h"
 #include "game/shell/WindowSize.h"
@@ -80,15 +81,48 @@ void TDesktopShell::AfterPoll() {
     pad.Down = input.PadDown;
     pad.Left = input.PadLeft;
     pad.Right = input.PadRight;
+    const std::vector<uint16_t> padKeys = FPadMenuKeys.Pressed(pad, GetTickCount());
+    const bool taken = ControlsPad();
+    FPadBefore = input.States;
+    if (taken) return;
     // Each screen's descriptor says what the presses become there (in play, nothing:
     // pressed while playing, the buttons only arm).
-    for (const uint16_t padKey : FPadMenuKeys.Pressed(pad, GetTickCount())) {
+    for (const uint16_t padKey : padKeys) {
         // One at a time: each press sees what the one before it did (the name entry).
         for (const TKeyPress& press : PadKeyPresses(FForm.Game, padKey)) {
             uint16_t key = press.Key;
             FForm.FormKeyDown(&FForm, key, press.Shift);
         }
     }
+}
+
+bool TDesktopShell::PadButtonPressed(int Button) const {
+    const size_t state = size_t(isButton1 + Button);
+    return FForm.DXInput->States.test(state) && !FPadBefore.test(state);
+}
+
+bool TDesktopShell::ControlsPad() {
+    TGameState& game = FForm.Game;
+    const bool waiting = game.ControlsWaiting;
+    // The button that started the waiting may still be held: only a press after it.
+    const bool armed = waiting && FWaitingBefore;
+    FWaitingBefore = waiting;
+    if (waiting) {
+        if (armed)
+            for (int b = 0; b < PadButtonCount; ++b)
+                if (PadButtonPressed(b)) {
+                    ControlsPadButton(game, b);
+                    break;
+                }
+        return true; // nothing else sees the pad while it waits
+    }
+    // The fire state follows the fire button, not the pad's first: that one is not seen.
+    const int button = game.Bindings.Actions[gaControls].PadButton;
+    if (button <= 0 || game.ControlsOpen || game.GameScreen != gsMenu || game.FadeOut ||
+        game.SettingsOpen || !PadButtonPressed(button))
+        return false;
+    OpenControls(game);
+    return true;
 }
 
 void TDesktopShell::PlaceWindow() {

@@ -188,9 +188,15 @@ void TMainForm::RunFrame(float Lag) {
 // The polled states, as a replay has them, then the pad's turning and menu keys.
 void TMainForm::PollInput() {
     // The flying keys as the player has bound them (a replay: as the recording had them).
-    if (Game.Bindings != FAppliedBindings) {
+    // While the controls screen waits for a pad button the pad's states are its own
+    // buttons, and no key holds any: the next button pressed is seen whatever it is.
+    const bool waiting = Game.ControlsWaiting;
+    if (Game.Bindings != FAppliedBindings || waiting != FAppliedWaiting) {
         ApplyBindings(*DXInput, Game.Bindings);
+        if (waiting) DXInput->PadSources = TDXInput::IdentityPadSources();
+        DXInput->KeyboardEnabled = !waiting;
         FAppliedBindings = Game.Bindings;
+        FAppliedWaiting = waiting;
     }
     DXInput->Update();
     if (Probe) Probe->AfterPoll(*DXInput);

@@ -120,4 +120,5 @@ private:
     void InputEvent(const TInputEvent& Event);
     // The bindings the input component holds now.
     TBindings FAppliedBindings = DefaultBindings();
+    bool FAppliedWaiting = false;
 };
