@@ -15,6 +15,7 @@
 #include "game/rules/HighScores.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Keys.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -371,4 +372,43 @@ TEST(DemoFile, EveryFuzzSeedReadsBackOrFailsCleanly) {
         ++files;
     }
     EXPECT_GE(files, 2);
+}
+
+// Version 2 keeps the bindings the game was played with; a version 1 demo has none and
+// is played with the keys of its time (no pause, no controls screen).
+TEST(DemoFile, TheBindingsReadBackAndADamagedBlockIsNamed) {
+    TDemo demo = SampleDemo();
+    TBindings bindings = DefaultBindings();
+    ASSERT_TRUE(BindKey(bindings, gaFire, 0, 'K'));
+    ASSERT_TRUE(BindPadButton(bindings, gaThrust, padRightShoulder));
+    demo.Start.Bindings = bindings;
+    std::vector<uint8_t> bytes = DemoToBytes(demo);
+    EXPECT_EQ(bytes[VersionAt], 2);
+    const TDemo read = DemoFromBytes(bytes, FileName);
+    ASSERT_TRUE(read.Start.Bindings.has_value());
+    EXPECT_TRUE(*read.Start.Bindings == bindings);
+    EXPECT_EQ(DemoToBytes(read), bytes);
+
+    const size_t block = FirstRecordAt; // the block stands where version 1's records begin
+    const struct {
+        size_t At;
+        uint8_t Value;
+    } damages[] = {
+        {block, 12},                          // another number of actions
+        {block + 2, 1},                       // a key code above 255
+        {block + 7, uint8_t(PadButtonCount)}, // a pad button no pad has
+    };
+    for (const auto& d : damages) {
+        std::vector<uint8_t> damaged = bytes;
+        damaged[d.At] = d.Value;
+        EXPECT_EQ(ReadError(damaged), std::string(FileName) + ": bad header: bindings") << d.At;
+    }
+
+    const TDemo old = DemoFromBytes(SampleBytes(), FileName);
+    EXPECT_FALSE(old.Start.Bindings.has_value());
+    const TBindings before = VersionOneBindings();
+    EXPECT_EQ(ActionOfKey(before, 'P'), gaNone);
+    EXPECT_EQ(ActionOfKey(before, VK_F1), gaNone);
+    EXPECT_EQ(ActionOfPadButton(before, padBack), gaNone);
+    EXPECT_EQ(ActionOfKey(before, VK_SPACE), gaFire);
 }
