@@ -225,13 +225,6 @@ void DrawStatsEnding(const TGameState& Game) {
     }
 }
 
-// The menu's hints on one line: the settings', then the controls'.
-std::string MenuHintText(const TGameState& Game) {
-    const std::string settings = SettingsHintText(Game), controls = ControlsHintText(Game);
-    if (settings.empty() || controls.empty()) return settings + controls;
-    return settings + "    " + controls;
-}
-
 } // namespace
 
 void DrawControlsOverlay(const TGameState& Game, const TGameAssets& Assets) {

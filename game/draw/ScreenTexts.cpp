@@ -205,29 +205,50 @@ std::string Fill(std::string Text, const std::string& Marker, const std::string&
     const size_t at = Text.find(Marker);
     if (at != std::string::npos) Text.replace(at, Marker.size(), Value);
     return Text;
+}
 
-const char* const ControlsTitle = "Ohjaimet";
-const char* const ControlsTurn = "K\xE4\xE4nt\xF6: hiiri, oikea tatti";
-const char* const ResetText = "Palauta oletukset";
+// TRANSLATORS: Controls screen title, and the action that opens it (a row of the same
+// screen), and after "F1: " the menu's hint, bottom left beside "Tab: Asetukset"; at
+// most about 18 letters.
+const char* const ControlsTitle = TrNoop("Ohjaimet");
+// TRANSLATORS: Controls screen, the fixed line under the title: the mouse and the pad's
+// right stick turn the craft; at most about 40 letters.
+const char* const ControlsTurn = TrNoop("K\xE4\xE4nt\xF6: hiiri, oikea tatti");
+// TRANSLATORS: Controls screen, the row that binds every action as it first was; at
+// most about 24 letters.
+const char* const ResetText = TrNoop("Palauta oletukset");
 const char* const WaitingNote =
-    "Paina n\xE4pp\xE4int\xE4 tai ohjaimen nappia (Esc peruu, Delete tyhjent\xE4\xE4)";
-const char* const SwappedNote = "Vaihdettu toiminnon kanssa: ";
+    // TRANSLATORS: Controls screen, the line under the rows while a key is awaited; Esc
+    // and Delete are key names; at most about 70 letters.
+    TrNoop("Paina n\xE4pp\xE4int\xE4 tai ohjaimen nappia (Esc peruu, Delete tyhjent\xE4\xE4)");
+// TRANSLATORS: Controls screen, the line under the rows after a key was taken from
+// another action, whose name follows; at most about 30 letters with the space.
+const char* const SwappedNote = TrNoop("Vaihdettu toiminnon kanssa: ");
 const char* const EmptySlot = "-";
 const char* const AwaitedSlot = "?";
 const char* const SlotGap = "  ";
 const char* const PadGap = "  |  ";
 
-// Keys whose names are words, in Finnish.
+// Keys whose names are words, in Finnish; the others go by their names in the file.
 struct TKeyWord {
     uint16_t Key;
     const char* Name;
 };
 constexpr TKeyWord KeyWords[] = {
-    {VK_SPACE, "V\xE4lily\xF6nti"}, {VK_UP, "Yl\xE4nuoli"},    {VK_DOWN, "Alanuoli"},
-    {VK_LEFT, "Vasen nuoli"},       {VK_RIGHT, "Oikea nuoli"}, {VK_PAUSE, "Pause"},
-    {VK_RETURN, "Enter"},           {VK_ESCAPE, "Esc"},
+    // TRANSLATORS: Controls screen, a key's name in the rows; at most about 12 letters.
+    {VK_SPACE, TrNoop("V\xE4lily\xF6nti")},
+    // TRANSLATORS: Controls screen, the arrow key up; at most about 12 letters.
+    {VK_UP, TrNoop("Yl\xE4nuoli")},
+    // TRANSLATORS: Controls screen, the arrow key down; at most about 12 letters.
+    {VK_DOWN, TrNoop("Alanuoli")},
+    // TRANSLATORS: Controls screen, the arrow key left; at most about 12 letters.
+    {VK_LEFT, TrNoop("Vasen nuoli")},
+    // TRANSLATORS: Controls screen, the arrow key right; at most about 12 letters.
+    {VK_RIGHT, TrNoop("Oikea nuoli")},
 };
-const char* const KeypadWord = "Numero ";
+// TRANSLATORS: Controls screen, a key of the numeric keypad; its digit follows, so keep
+// the space at the end; at most about 10 letters.
+const char* const KeypadWord = TrNoop("Numero ");
 
 std::string Cell(const std::string& Name, bool Selected, bool Awaited) {
     const std::string shown =
@@ -315,4 +336,10 @@ std::string ControlsHintText(const TGameState& Game) {
     for (const uint16_t key : Game.Bindings.Actions[gaControls].Keys)
         if (key != 0) return KeyDisplayName(key) + LabelSeparator + Tr1252(ControlsTitle);
     return std::string();
+}
+
+std::string MenuHintText(const TGameState& Game) {
+    const std::string settings = SettingsHintText(Game), controls = ControlsHintText(Game);
+    if (settings.empty() || controls.empty()) return settings + controls;
+    return settings + "    " + controls;
 }

@@ -103,6 +103,8 @@ std::string ControlsTurnText();
 std::string ControlsRowText(const TGameState& Game, int Row);
 std::string ControlsNoteText(const TGameState& Game);
 std::string ControlsHintText(const TGameState& Game);
+// The menu's hints on one line, bottom left: the settings', then the controls'.
+std::string MenuHintText(const TGameState& Game);
 // A key's name as the player reads it: letters and digits as they are, the others in the
 // language in force ("V\xE4lily\xF6nti" / "Space"); "" for none.
 std::string KeyDisplayName(uint16_t Key);

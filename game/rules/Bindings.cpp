@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Keys.h"
+#include "platform/core/Translation.h"
 
 const char* const ControlsSection = "Controls";
 
@@ -17,18 +18,31 @@ struct TActionRow {
     const char* Label; // Windows-1252 Finnish
 };
 
+// TRANSLATORS: Controls screen rows, the actions, each followed by ": " and its keys
+// and pad button; at most about 18 letters.
 constexpr TActionRow ActionRows[GameActionCount] = {
-    {"Thrust", "Ty\xF6nt\xF6"},
-    {"Brake", "Jarru"},
-    {"RollLeft", "Kierto vasemmalle"},
-    {"RollRight", "Kierto oikealle"},
-    {"Fire", "Ammu"},
-    {"Pause", "Tauko"},
-    {"Controls", "Ohjaimet"},
-    {"Screenshot", "Kuvakaappaus"},
-    {"FrameRate", "Ruudunp\xE4ivitys"},
-    {"Mute", "\xC4\xE4net pois"},
-    {"FullScreen", "Koko n\xE4ytt\xF6"},
+    // TRANSLATORS: Controls screen: thrust forward.
+    {"Thrust", TrNoop("Ty\xF6nt\xF6")},
+    // TRANSLATORS: Controls screen: brake, and back.
+    {"Brake", TrNoop("Jarru")},
+    // TRANSLATORS: Controls screen: roll the craft to the left.
+    {"RollLeft", TrNoop("Kierto vasemmalle")},
+    // TRANSLATORS: Controls screen: roll the craft to the right.
+    {"RollRight", TrNoop("Kierto oikealle")},
+    // TRANSLATORS: Controls screen: fire the laser.
+    {"Fire", TrNoop("Ammu")},
+    // TRANSLATORS: Controls screen: pause the game.
+    {"Pause", TrNoop("Tauko")},
+    // TRANSLATORS: Controls screen: open this screen (the same text as its title).
+    {"Controls", TrNoop("Ohjaimet")},
+    // TRANSLATORS: Controls screen: save a screenshot.
+    {"Screenshot", TrNoop("Kuvakaappaus")},
+    // TRANSLATORS: Controls screen: show the frame rate.
+    {"FrameRate", TrNoop("Ruudunp\xE4ivitys")},
+    // TRANSLATORS: Controls screen: turn the sound off and on.
+    {"Mute", TrNoop("\xC4\xE4net pois")},
+    // TRANSLATORS: Controls screen: switch between full screen and a window.
+    {"FullScreen", TrNoop("Koko n\xE4ytt\xF6")},
 };
 
 // Keys named by what they do, as SDL names them.

@@ -12,6 +12,7 @@
 
 #include "game/draw/DrawScreens.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
@@ -32,7 +33,13 @@ struct TScreenCase {
 
 std::vector<std::string> MenuLines(const TGameState& Game) {
     std::vector<std::string> lines;
-    if (Game.SettingsOpen) {
+    if (Game.ControlsOpen) {
+        lines.push_back(ControlsTitleText());
+        lines.push_back(ControlsTurnText());
+        for (int i = 0; i < ControlsRowCount; ++i)
+            lines.push_back(ControlsRowText(Game, i));
+        lines.push_back(ControlsNoteText(Game));
+    } else if (Game.SettingsOpen) {
         lines.push_back(SettingsTitleText());
         for (int i = 0; i < SettingsRowCount; ++i)
             lines.push_back(SettingsRowText(Game, i));
@@ -42,7 +49,7 @@ std::vector<std::string> MenuLines(const TGameState& Game) {
             lines.push_back(MenuEntryText(Game, i));
     }
     lines.push_back(Tr1252(CreditText));
-    lines.push_back(SettingsHintText(Game));
+    lines.push_back(MenuHintText(Game));
     lines.push_back(LogoText);
     return lines;
 }
@@ -74,6 +81,24 @@ const TScreenCase ScreenCases[] = {
          Game.SettingsOpen = true;
          Game.Language = "";
          Game.Classic = true;
+     },
+     false},
+    // The controls screen waiting for a key on the longest row, the note under the rows.
+    {"ControlsWaiting",
+     [](TGameState& Game) {
+         OpenControls(Game);
+         Game.ControlsIndex = gaRollLeft;
+         Game.ControlsColumn = 1;
+         Game.ControlsWaiting = true;
+     },
+     false},
+    // A key swapped from another action: its name in the note.
+    {"ControlsSwapped",
+     [](TGameState& Game) {
+         OpenControls(Game);
+         Game.ControlsIndex = gaRollRight;
+         Game.ControlsColumn = ControlsPadColumn;
+         Game.ControlsConflict = gaFullScreen;
      },
      false},
     // A new entry's name being typed: the default name and the hint.
