@@ -153,9 +153,28 @@ constexpr GLfloat ControlsTurnColour[3] = {0.6f, 0.8f, 0.8f};
 constexpr GLfloat ControlsNoteColour[3] = {1, 0.85f, 0.4f};
 constexpr float ControlsGap = 0.5f; // lines between the title and the rows
 
-// From the current matrix: "Ohjaimet", the turning line, the rows, the note.
-void DrawControlsRows(const TGameState& Game, double t) {
+// A dark band behind the rows, so that they read over the building or the play: from
+// just left of the text to beyond the view's right edge, in the rows' scaled units.
+constexpr GLfloat ControlsBandColour[4] = {0, 0, 0, 0.6f};
+constexpr float ControlsBandLeft = -1, ControlsBandRight = 40;
+constexpr float ControlsBandTop = 1.2f, ControlsBandLines = ControlsRowCount + 5.5f;
+
+void DrawControlsBand(GLuint Font) {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4fv(ControlsBandColour);
+    glBegin(GL_QUADS);
+    glVertex2f(ControlsBandLeft, ControlsBandTop);
+    glVertex2f(ControlsBandLeft, ControlsBandTop - ControlsBandLines);
+    glVertex2f(ControlsBandRight, ControlsBandTop - ControlsBandLines);
+    glVertex2f(ControlsBandRight, ControlsBandTop);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, Font);
+}
+
+// From the current matrix: the band, "Ohjaimet", the turning line, the rows, the note.
+void DrawControlsRows(const TGameState& Game, double t, GLuint Font) {
     glScalef(ControlsScale, ControlsScale, 1);
+    DrawControlsBand(Font);
     glColor3f(1, 1, 1);
     DrawGameText(ControlsTitleText());
     float y = -1 - ControlsGap;
@@ -237,7 +256,7 @@ void DrawControlsOverlay(const TGameState& Game, const TGameAssets& Assets) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     Translate(ControlsPosition);
-    DrawControlsRows(Game, Ticks());
+    DrawControlsRows(Game, Ticks(), Assets.FontTexture);
     glPopMatrix();
     glPopAttrib();
 }
@@ -256,7 +275,7 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     if (Game.ControlsOpen) {
         glLoadIdentity();
         Translate(ControlsPosition);
-        DrawControlsRows(Game, t);
+        DrawControlsRows(Game, t, Assets.FontTexture);
     } else if (Game.SettingsOpen) {
         DrawSettingsPanel(Game, t);
     } else {

@@ -171,18 +171,26 @@ TEST_F(TextFit, EveryLineStaysInsideTheSmallestWindowInEveryLanguage) {
             });
             // A glyph wholly outside is gone; one cut by the view's edge has corners on it.
             // GL may hand a quad back whole or as two triangles.
-            const size_t polygons = feedback.Polygons.size();
+            // The controls screen's band is black, as no glyph is; it runs past the view's
+            // edge on purpose, and is left out.
+            const auto isBand = [](const std::vector<TFeedbackVertex>& Polygon) {
+                return !Polygon.empty() && Polygon[0].R + Polygon[0].G + Polygon[0].B == 0;
+            };
+            const size_t polygons = size_t(std::count_if(
+                feedback.Polygons.begin(), feedback.Polygons.end(),
+                [&](const std::vector<TFeedbackVertex>& Polygon) { return !isBand(Polygon); }));
             EXPECT_TRUE(polygons == glyphs || polygons == 2 * glyphs)
                 << polygons << " polygons for " << glyphs << " glyphs:\n"
                 << shown;
             float left = SmallestWidth, right = 0, bottom = SmallestHeight, top = 0;
             for (const auto& polygon : feedback.Polygons)
-                for (const TFeedbackVertex& v : polygon) {
-                    left = std::min(left, v.X);
-                    right = std::max(right, v.X);
-                    bottom = std::min(bottom, v.Y);
-                    top = std::max(top, v.Y);
-                }
+                if (!isBand(polygon))
+                    for (const TFeedbackVertex& v : polygon) {
+                        left = std::min(left, v.X);
+                        right = std::max(right, v.X);
+                        bottom = std::min(bottom, v.Y);
+                        top = std::max(top, v.Y);
+                    }
             EXPECT_GT(left, 0.5f) << shown;
             EXPECT_LT(right, SmallestWidth - 0.5f) << shown;
             EXPECT_GT(bottom, 0.5f) << shown;
