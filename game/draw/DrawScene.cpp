@@ -12,6 +12,7 @@
 #include "game/draw/GameText.h"
 #include "game/draw/PlayCamera.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/ControlsStrip.h"
 #include "game/rules/Pause.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -118,6 +119,25 @@ void DrawScore(const TGameState& Game, const TGameAssets& Assets) {
     glPopMatrix();
 }
 
+// The first game's strip of the essentials, bottom left, over everything.
+constexpr GLfloat StripPosition[3] = {-17.5f, -12.3f, -33};
+constexpr float StripScale = 0.8f;
+constexpr GLfloat StripColour[3] = {1, 1, 0.6f};
+
+void DrawStrip(const TGameState& Game, const TGameAssets& Assets) {
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glTranslatef(StripPosition[0], StripPosition[1], StripPosition[2]);
+    glScalef(StripScale, StripScale, 1);
+    glColor4f(StripColour[0], StripColour[1], StripColour[2], Game.StripAlpha);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    DrawGameText(StripText(Game));
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+}
+
 // After everything opaque: depth-tested but not written, so puffs never hide each other.
 void DrawSmoke(const TGameState& Game, const TGameAssets& Assets, const TSceneView& View) {
     const TVector3& P = Game.Player.Position;
@@ -179,5 +199,6 @@ void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
     glEnable(GL_DEPTH_TEST);
 
     DrawSmoke(game, Assets, seen);
+    if (StripShown(game)) DrawStrip(game, Assets);
     glEnable(GL_LIGHTING);
 }

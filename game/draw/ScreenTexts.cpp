@@ -224,6 +224,19 @@ const char* const WaitingNote =
 // TRANSLATORS: Controls screen, the line under the rows after a key was taken from
 // another action, whose name follows; at most about 30 letters with the space.
 const char* const SwappedNote = TrNoop("Vaihdettu toiminnon kanssa: ");
+// TRANSLATORS: The first game's strip at the bottom of play: the mouse, followed by ": "
+// and what it does; at most about 12 letters.
+const char* const StripMouse = TrNoop("Hiiri");
+// TRANSLATORS: The first game's strip, with a game pad: its right stick (it turns); at
+// most about 14 letters.
+const char* const StripRightStick = TrNoop("Oikea tatti");
+// TRANSLATORS: The first game's strip, with a game pad: its left stick (it thrusts); at
+// most about 14 letters.
+const char* const StripLeftStick = TrNoop("Vasen tatti");
+// TRANSLATORS: The first game's strip: turning the craft, after "Hiiri: "; at most
+// about 12 letters.
+const char* const StripTurn = TrNoop("K\xE4\xE4nt\xF6");
+const char* const StripGap = "   ";
 const char* const EmptySlot = "-";
 const char* const AwaitedSlot = "?";
 const char* const SlotGap = "  ";
@@ -342,4 +355,26 @@ std::string MenuHintText(const TGameState& Game) {
     const std::string settings = SettingsHintText(Game), controls = ControlsHintText(Game);
     if (settings.empty() || controls.empty()) return settings + controls;
     return settings + "    " + controls;
+}
+
+std::string StripText(const TGameState& Game) {
+    const bool pad = Game.PadLastUsed;
+    std::string text =
+        Tr1252(pad ? StripRightStick : StripMouse) + LabelSeparator + Tr1252(StripTurn);
+    const auto add = [&](TGameAction Action, const std::string& Name) {
+        if (Name.empty()) return;
+        text += StripGap + Name + LabelSeparator + Tr1252(ActionLabel(Action));
+    };
+    const auto firstKey = [&](TGameAction Action) {
+        for (const uint16_t key : Game.Bindings.Actions[Action].Keys)
+            if (key != 0) return KeyDisplayName(key);
+        return std::string();
+    };
+    const auto button = [&](TGameAction Action) {
+        return PadButtonDisplayName(Game.Bindings.Actions[Action].PadButton);
+    };
+    add(gaThrust, pad ? Tr1252(StripLeftStick) : firstKey(gaThrust));
+    add(gaFire, pad ? button(gaFire) : firstKey(gaFire));
+    add(gaPause, pad ? button(gaPause) : firstKey(gaPause));
+    return text;
 }

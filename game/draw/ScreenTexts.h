@@ -103,6 +103,10 @@ std::string ControlsTurnText();
 std::string ControlsRowText(const TGameState& Game, int Row);
 std::string ControlsNoteText(const TGameState& Game);
 std::string ControlsHintText(const TGameState& Game);
+// The first game's strip of the essentials (ControlsStrip.h), from the bindings:
+// "Hiiri: K\xE4\xE4nt\xF6   W: Ty\xF6nt\xF6   E: Ammu   P: Tauko"; with the pad last used, the
+// sticks and the pad's buttons instead. An action with nothing bound is left out.
+std::string StripText(const TGameState& Game);
 // The menu's hints on one line, bottom left: the settings', then the controls'.
 std::string MenuHintText(const TGameState& Game);
 // A key's name as the player reads it: letters and digits as they are, the others in the

@@ -135,6 +135,9 @@ struct TGameSettings {
     // with nothing of what came later on those screens (hints, bands, banners). Keys the
     // original left unused (Tab, pause, controls) still act.
     bool Classic = false;
+    // The player has turned, thrust and fired once: the first game's strip of the
+    // essential controls is not shown again.
+    bool ControlsLearnt = false;
     // What the player presses for each action ([Controls], after [Settings]).
     TBindings Bindings = DefaultBindings();
     // The file as read, so that keys this program does not know are written back.
@@ -182,6 +185,12 @@ struct TGameState : TGameFolders, TGameSettings {
     // selected row's action; ControlsConflict names the action a swap took it from
     // (gaNone when none).
     bool ControlsOpen = false;
+    // The strip of the essential controls at the bottom of play (ControlsStrip.h): what
+    // the player has done of them in this run, and its opacity (it fades once learnt).
+    bool StripTurned = false, StripThrust = false, StripFired = false;
+    float StripAlpha = 1;
+    // A game pad was the last device used: hints name its buttons, not keys.
+    bool PadLastUsed = false;
     int32_t ControlsIndex = 0;
     int32_t ControlsColumn = 0; // a key slot, or the pad's button after them
     bool ControlsWaiting = false;

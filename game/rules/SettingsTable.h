@@ -173,6 +173,7 @@ inline constexpr TSettingRow SettingRows[] = {
     // TRANSLATORS: Settings panel row: the game exactly as it first was, with nothing added
     // on its screens; followed by ": " and the value for off or on.
     MakeRow("Classic", ClassicSetting, scChoice, TrNoop("Klassinen")),
+    MakeRow("ControlsLearnt", MakeFlag(&TGameSettings::ControlsLearnt, false)),
 };
 constexpr int SettingCount = int(std::size(SettingRows));
 

@@ -81,6 +81,10 @@ void TDesktopShell::AfterPoll() {
     pad.Down = input.PadDown;
     pad.Left = input.PadLeft;
     pad.Right = input.PadRight;
+    // The pad in use: the hints name its buttons until a key is pressed.
+    if (pad.Start || pad.Back || pad.A || pad.B || pad.Y || pad.Up || pad.Down || pad.Left ||
+        pad.Right || input.LookX != 0 || input.LookY != 0)
+        FForm.Game.PadLastUsed = true;
     const std::vector<uint16_t> padKeys = FPadMenuKeys.Pressed(pad, GetTickCount());
     const bool taken = ControlsPad();
     FPadBefore = input.States;

@@ -10,6 +10,7 @@
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Controls.h"
 #include "game/rules/ControlsScreen.h"
+#include "game/rules/ControlsStrip.h"
 #include "game/rules/Language.h"
 #include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
@@ -125,6 +126,8 @@ void TMainForm::ReplayStartSettings() {
     // were remembered played, so a timedemo's figures do not depend on the desktop.
     Game.WindowWidth = DesignWidth;
     Game.WindowHeight = DesignHeight;
+    // Nor the first game's strip: a replay draws what its game drew before the strip was.
+    Game.ControlsLearnt = true;
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
@@ -279,6 +282,7 @@ void TMainForm::GameLoop(float Lag) {
     if (Probe) Probe->SimulationBegins();
     ::GameLoop(Game, DXInput->States, Lag);
     if (Probe) Probe->SimulationEnds();
+    StepControlsStrip(Game, DXInput->States, Lag);
 }
 
 void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
@@ -330,6 +334,7 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
     switch (Event.Kind) {
     case TInputKind::KeyDown: {
         uint16_t key = Event.Key;
+        Game.PadLastUsed = false; // the hints name keys again
         // The controls screen sees the keys first (on the menu and over the paused play);
         // a rebinding is saved at the frame's end like any setting.
         if (ControlsKeyDown(Game, key).Taken) break;

@@ -416,6 +416,14 @@ TEST_F(ShownLanguage, ControlsScreenListsEveryActionFromTheTable) {
     EXPECT_EQ(ControlsRowText(Game, gaFire), "Fire: K  [?]  -  |  A");
     EXPECT_EQ(ControlsNoteText(Game), "Press a key or a pad button (Esc cancels, Delete clears)");
 
+    // The first game's strip from the same table: keys, or the pad's buttons.
+    EXPECT_EQ(StripText(Game), "Mouse: Turn   W: Thrust   K: Fire   P: Pause");
+    Game.PadLastUsed = true;
+    EXPECT_EQ(StripText(Game), "Right stick: Turn   Left stick: Thrust   A: Fire   Start: Pause");
+    SetTextLanguage("");
+    Game.PadLastUsed = false;
+    EXPECT_EQ(StripText(Game), "Hiiri: K\xE4\xE4nt\xF6   W: Ty\xF6nt\xF6   K: Ammu   P: Tauko");
+
     Game.Classic = true;
     EXPECT_EQ(ControlsHintText(Game), "");
 }

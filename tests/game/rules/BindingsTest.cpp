@@ -6,6 +6,7 @@
 
 #include "game/rules/Bindings.h"
 #include "game/rules/ControlsScreen.h"
+#include "game/rules/ControlsStrip.h"
 #include "game/rules/Settings.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Keys.h"
@@ -208,6 +209,50 @@ TEST_F(ControlsScreenKeys, OpensOnlyOnTheMenuByTheBoundKey) {
     EXPECT_TRUE(Press('Q').Taken); // open: every key is the screen's
     EXPECT_TRUE(Press(VK_ESCAPE).Taken);
     EXPECT_FALSE(Game.ControlsOpen);
+}
+
+} // namespace
+
+namespace {
+
+// The first game's strip: shown until the player has turned, thrust and fired, then it
+// fades and is remembered; never in the classic game, never again once learnt.
+TEST(ControlsStrip, ShowsUntilTurnedThrustAndFiredThenFadesAndIsRemembered) {
+    TGameState game;
+    game.GameScreen = gsPlay;
+    TDXInputStates states;
+    EXPECT_TRUE(StripShown(game));
+    game.Player.YawRate = 0.05f;
+    StepControlsStrip(game, states, 10);
+    states.set(isUp);
+    StepControlsStrip(game, states, 10);
+    EXPECT_FALSE(game.ControlsLearnt); // not fired yet
+    EXPECT_TRUE(StripShown(game));
+    game.MouseFire = true;
+    StepControlsStrip(game, states, 10);
+    EXPECT_TRUE(game.ControlsLearnt);
+    EXPECT_TRUE(StripShown(game)); // fading
+    StepControlsStrip(game, states, StripFadeMs / 2);
+    EXPECT_NEAR(game.StripAlpha, 0.5f, 1e-6);
+    StepControlsStrip(game, states, StripFadeMs);
+    EXPECT_FALSE(StripShown(game));
+
+    // The next run reads ControlsLearnt=1: no strip at all.
+    TGameState next;
+    next.GameScreen = gsPlay;
+    next.ControlsLearnt = true;
+    EXPECT_FALSE(StripShown(next));
+    StepControlsStrip(next, states, 10);
+    EXPECT_FALSE(StripShown(next));
+
+    TGameState classic;
+    classic.GameScreen = gsPlay;
+    classic.Classic = true;
+    EXPECT_FALSE(StripShown(classic));
+    classic.Player.YawRate = 0.05f;
+    classic.MouseFire = true;
+    StepControlsStrip(classic, states, 10);
+    EXPECT_FALSE(classic.ControlsLearnt); // the classic game leaves it for the other
 }
 
 } // namespace
