@@ -120,9 +120,12 @@ void DrawScore(const TGameState& Game, const TGameAssets& Assets) {
 }
 
 // The first game's strip of the essentials, bottom left, over everything.
-constexpr GLfloat StripPosition[3] = {-17.5f, -12.3f, -33};
-constexpr float StripScale = 0.8f;
-constexpr GLfloat StripColour[3] = {1, 1, 0.6f};
+constexpr GLfloat StripPosition[3] = {-17.5f, -11.8f, -33};
+constexpr float StripScale = 1.1f;
+constexpr GLfloat StripColour[3] = {1, 0.95f, 0.4f};
+// On a dark band across the view, so that it reads over the clouds.
+constexpr float StripBandAlpha = 0.55f;
+constexpr float StripBandLeft = -2, StripBandRight = 40, StripBandHalfHeight = 0.75f;
 
 void DrawStrip(const TGameState& Game, const TGameAssets& Assets) {
     glPushMatrix();
@@ -131,6 +134,14 @@ void DrawStrip(const TGameState& Game, const TGameAssets& Assets) {
     glDisable(GL_DEPTH_TEST);
     glTranslatef(StripPosition[0], StripPosition[1], StripPosition[2]);
     glScalef(StripScale, StripScale, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4f(0, 0, 0, StripBandAlpha * Game.StripAlpha);
+    glBegin(GL_QUADS);
+    glVertex2f(StripBandLeft, StripBandHalfHeight);
+    glVertex2f(StripBandLeft, -StripBandHalfHeight);
+    glVertex2f(StripBandRight, -StripBandHalfHeight);
+    glVertex2f(StripBandRight, StripBandHalfHeight);
+    glEnd();
     glColor4f(StripColour[0], StripColour[1], StripColour[2], Game.StripAlpha);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
     DrawGameText(StripText(Game));
