@@ -526,7 +526,6 @@ TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileNa
 
 TBindings VersionOneBindings() {
     TBindings b = DefaultBindings();
-    ClearBinding(b, gaPause);
     ClearBinding(b, gaControls);
     return b;
 }

@@ -33,8 +33,8 @@ struct TDemoStart {
     std::optional<TBindings> Bindings;
 };
 
-// What a version 1 demo was played with: the default keys, and none for the two actions
-// that came with the bindings (pause, the controls screen), whose keys did nothing then.
+// What a version 1 demo was played with: the default keys, and none for the controls
+// screen, whose key (and the pad's Back on the menu) did not open it then.
 TBindings VersionOneBindings();
 
 // What one frame read besides the game's own state, and how it left the generator.

@@ -383,8 +383,11 @@ void DrawDimmed(const TGameAssets& Assets, float Alpha) {
 
 void DrawPause(const TGameState& Game, const TGameAssets& Assets) {
     DrawDimmed(Assets, PauseDim);
-    // The controls screen draws itself over the dimmed frame.
-    if (Game.ControlsOpen) return;
+    // The controls screen over the dimmed frame, in place of the pause menu.
+    if (Game.ControlsOpen) {
+        DrawControlsOverlay(Game, Assets);
+        return;
+    }
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);

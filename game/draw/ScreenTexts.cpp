@@ -297,6 +297,7 @@ std::string ScoreMissText(const TGameState& Game) {
     const std::string lowest = std::to_string(Game.HighScores[HighScoreCount - 1].Score);
     // Both values go in after the translation: the catalogue holds the markers.
     return Fill(Fill(Tr1252(ScoreMissLine), "%1", std::to_string(Game.Score)), "%2", lowest);
+}
 
 std::string KeyDisplayName(uint16_t Key) {
     for (const TKeyWord& word : KeyWords)

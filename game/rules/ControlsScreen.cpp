@@ -1,6 +1,7 @@
 // ControlsScreen.cpp -- the controls screen's keys.
 #include "game/rules/ControlsScreen.h"
 
+#include "game/rules/Pause.h"
 #include "platform/core/Keys.h"
 
 namespace {
@@ -63,6 +64,8 @@ TControlsKey ControlsKeyDown(TGameState& Game, uint16_t Key) {
         return result;
     }
     if (Game.ControlsWaiting) return Waiting(Game, Key);
+    // Over the pause, the pause keys resume as they do on its menu.
+    if (Game.Paused && IsPauseKey(Game, Key)) return result;
     result.Taken = true;
     switch (Key) {
     case VK_UP:

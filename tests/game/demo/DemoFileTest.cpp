@@ -407,7 +407,7 @@ TEST(DemoFile, TheBindingsReadBackAndADamagedBlockIsNamed) {
     const TDemo old = DemoFromBytes(SampleBytes(), FileName);
     EXPECT_FALSE(old.Start.Bindings.has_value());
     const TBindings before = VersionOneBindings();
-    EXPECT_EQ(ActionOfKey(before, 'P'), gaNone);
+    EXPECT_EQ(ActionOfKey(before, 'P'), gaPause); // the pause came before the bindings
     EXPECT_EQ(ActionOfKey(before, VK_F1), gaNone);
     EXPECT_EQ(ActionOfPadButton(before, padBack), gaNone);
     EXPECT_EQ(ActionOfKey(before, VK_SPACE), gaFire);
