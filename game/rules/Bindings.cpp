@@ -32,7 +32,7 @@ constexpr TActionRow ActionRows[GameActionCount] = {
     // TRANSLATORS: Controls screen: fire the laser.
     {"Fire", TrNoop("Ammu")},
     // TRANSLATORS: Controls screen: pause the game.
-    {"Pause", TrNoop("Tauko")},
+    {"Pause", TrNoop("Tauota")},
     // TRANSLATORS: Controls screen: open this screen (the same text as its title).
     {"Controls", TrNoop("Ohjaimet")},
     // TRANSLATORS: Controls screen: save a screenshot.

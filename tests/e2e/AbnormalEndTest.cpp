@@ -138,10 +138,10 @@ TEST_P(AbnormalEndSettings, AChangedSettingIsKept) {
         std::string("until grep -q InvMouse=1 peli.ini; do sleep 0.05; done; ") + GetParam().Ending,
         60);
     EXPECT_NE(status, 128 + 9) << "not ended";
-    EXPECT_EQ(
-        program.Folder().ReadFile("peli.ini"),
-        "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-        "Language=\r\nWindowWidth=422\r\nWindowHeight=348\r\nWindowMaximized=0\r\nClassic=0\r\nControlsLearnt=0\r\n");
+    EXPECT_EQ(program.Folder().ReadFile("peli.ini"),
+              "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
+              "Language=\r\nWindowWidth=422\r\nWindowHeight=348\r\nWindowMaximized=0\r\nClassic="
+              "0\r\nControlsLearnt=0\r\n");
     if (GetParam().ClosesNormally) {
         EXPECT_EQ(status, 0);
         // Written by the normal close only: the table never changed.

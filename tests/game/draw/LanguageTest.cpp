@@ -422,7 +422,7 @@ TEST_F(ShownLanguage, ControlsScreenListsEveryActionFromTheTable) {
     EXPECT_EQ(StripText(Game), "Right stick: Turn   Left stick: Thrust   A: Fire   Start: Pause");
     SetTextLanguage("");
     Game.PadLastUsed = false;
-    EXPECT_EQ(StripText(Game), "Hiiri: K\xE4\xE4nt\xF6   W: Ty\xF6nt\xF6   K: Ammu   P: Tauko");
+    EXPECT_EQ(StripText(Game), "Hiiri: K\xE4\xE4nt\xF6   W: Ty\xF6nt\xF6   K: Ammu   P: Tauota");
 
     Game.Classic = true;
     EXPECT_EQ(ControlsHintText(Game), "");

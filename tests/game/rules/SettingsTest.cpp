@@ -78,7 +78,8 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
               "Volume=10\r\nFullScreen=1\r\nMusic=6\r\nLanguage=\r\nWindowWidth=0\r\n"
-              "WindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\nControlsLearnt=0\r\n[Other]\r\nKey=value\r\n");
+              "WindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\nControlsLearnt=0\r\n[Other]"
+              "\r\nKey=value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
@@ -212,12 +213,14 @@ TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
     SaveChangedFiles(Game); // no file yet: the defaults are what changed
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\nControlsLearnt=0\r\n");
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic="
+              "0\r\nControlsLearnt=0\r\n");
     Game.InvMouse = true;
     SaveChangedFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\nControlsLearnt=0\r\n");
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic="
+              "0\r\nControlsLearnt=0\r\n");
     // Nothing changed since: the file is left alone.
     Dir.WriteFile("peli.ini", "untouched");
     SaveChangedFiles(Game);
@@ -270,7 +273,8 @@ TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\nControlsLearnt=0\r\n");
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic="
+              "0\r\nControlsLearnt=0\r\n");
 }
 
 TEST_F(GameFiles, ScoresNotSavedOverATableThatCouldNotBeMovedAsideAreReported) {
