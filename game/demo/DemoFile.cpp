@@ -226,9 +226,38 @@ void ReadTable(TByteReader& R, THighScore (&Table)[HighScoreCount]) {
     HighScoresFromBytes(R.Slice(size_t(HighScoreFileSize)), Table);
 }
 
+// The bindings block of version 2: the number of actions, then each action's key slots
+// (u16 each, 0 empty) and its pad button (u8, NoPadByte for none).
+constexpr uint8_t NoPadByte = 0xFF;
+constexpr uint16_t LargestKeyCode = 0xFF;
+
+void WriteBindingsBlock(TByteWriter& W, const TBindings& B) {
+    W.U8(uint8_t(GameActionCount));
+    for (const TActionBinding& a : B.Actions) {
+        for (const uint16_t key : a.Keys)
+            W.U16(key);
+        W.U8(a.PadButton == NoPadButton ? NoPadByte : uint8_t(a.PadButton));
+    }
+}
+
+TBindings ReadBindingsBlock(TByteReader& R) {
+    TBindings b;
+    if (R.U8() != GameActionCount) R.Bad("bindings", 0);
+    for (TActionBinding& a : b.Actions) {
+        for (uint16_t& key : a.Keys) {
+            key = R.U16();
+            if (key > LargestKeyCode) R.Bad("bindings", 0);
+        }
+        const uint8_t pad = R.U8();
+        if (pad != NoPadByte && pad >= PadButtonCount) R.Bad("bindings", 0);
+        a.PadButton = pad == NoPadByte ? NoPadButton : int8_t(pad);
+    }
+    return b;
+}
+
 void WriteStart(TByteWriter& W, const TDemoStart& S) {
     W.Raw(DemoMagic, sizeof DemoMagic);
-    W.U32(DemoVersion);
+    W.U32(S.Bindings ? DemoVersion : OldestDemoVersion);
     W.U8(uint8_t((S.InvMouse ? hfInvMouse : 0) | (S.FullScreen ? hfFullScreen : 0)));
     W.I32(S.Resolution);
     W.F32(S.IntroScroll);
@@ -238,21 +267,23 @@ void WriteStart(TByteWriter& W, const TDemoStart& S) {
         W.U32(uint32_t(line.size()));
         W.Raw(line.data(), line.size());
     }
+    if (S.Bindings) WriteBindingsBlock(W, *S.Bindings);
 }
 
-void ReadMagicAndVersion(TByteReader& R) {
+uint32_t ReadMagicAndVersion(TByteReader& R) {
     char magic[sizeof DemoMagic] = {};
     if (R.Left() < sizeof magic) R.Fail("not a Kelvaro demo");
     R.Raw(magic, sizeof magic);
     if (std::memcmp(magic, DemoMagic, sizeof magic) != 0) R.Fail("not a Kelvaro demo");
     const uint32_t version = R.U32();
-    if (version != DemoVersion)
-        R.Fail("demo version " + std::to_string(version) + "; this program plays version " +
-               std::to_string(DemoVersion));
+    if (version < OldestDemoVersion || version > DemoVersion)
+        R.Fail("demo version " + std::to_string(version) + "; this program plays versions " +
+               std::to_string(OldestDemoVersion) + " to " + std::to_string(DemoVersion));
+    return version;
 }
 
 TDemoStart ReadStart(TByteReader& R) {
-    ReadMagicAndVersion(R);
+    const uint32_t version = ReadMagicAndVersion(R);
     TDemoStart s;
     const uint8_t flags = R.U8();
     if (flags & ~hfKnown) R.Bad("unknown flags", 0);
@@ -274,6 +305,7 @@ TDemoStart ReadStart(TByteReader& R) {
         const std::vector<uint8_t> text = R.Slice(length);
         s.IntroLines.emplace_back(text.begin(), text.end());
     }
+    if (version >= 2) s.Bindings = ReadBindingsBlock(R);
     return s;
 }
 
@@ -504,6 +536,12 @@ TDemo DemoFromBytes(const std::vector<uint8_t>& Bytes, const std::string& FileNa
         r.Fail("the end record counts " + std::to_string(frames) + " frames, the file holds " +
                std::to_string(r.Frames));
     return demo;
+}
+
+TBindings VersionOneBindings() {
+    TBindings b = DefaultBindings();
+    ClearBinding(b, gaControls);
+    return b;
 }
 
 void SaveDemo(const std::string& FileName, const TDemo& Demo) {

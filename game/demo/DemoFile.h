@@ -6,6 +6,7 @@
 // damaged or cut-off file is an error naming the file, never a crash.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "game/rules/GameState.h"
 #include "platform/sdl/Input.h"
 
-// The version this program writes and plays.
-constexpr uint32_t DemoVersion = 1;
+// The version this program writes, and the oldest it plays. Version 2 adds the bindings
+// the game was played with; a version 1 demo was played with the keys the game had
+// before they could be bound (VersionOneBindings).
+constexpr uint32_t DemoVersion = 2;
+constexpr uint32_t OldestDemoVersion = 1;
 
 // What the game started from: what FormCreate reads from its files, and the view.
 struct TDemoStart {
@@ -24,7 +28,14 @@ struct TDemoStart {
     float IntroScroll = 1.0f; // 0 when "intro.txt" could not be read
     THighScore HighScores[HighScoreCount];
     std::vector<std::string> IntroLines; // Windows-1252, as read
+    // The bindings in force at the start (version 2); none: a version 1 demo, written
+    // back as one.
+    std::optional<TBindings> Bindings;
 };
+
+// What a version 1 demo was played with: the default keys, and none for the controls
+// screen, whose key (and the pad's Back on the menu) did not open it then.
+TBindings VersionOneBindings();
 
 // What one frame read besides the game's own state, and how it left the generator.
 struct TDemoFrame {

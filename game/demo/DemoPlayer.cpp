@@ -63,6 +63,8 @@ bool TDemoPlayer::LoadStartState(TGameState& Game, const std::string& ExeDir) {
     Game.EditIndex = -1;
     Game.IntroLines = s.IntroLines;
     Game.IntroScroll = s.IntroScroll;
+    // The keys it was played with, whatever is bound now.
+    Game.Bindings = s.Bindings ? *s.Bindings : VersionOneBindings();
     return true;
 }
 

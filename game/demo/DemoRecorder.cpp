@@ -78,6 +78,7 @@ void TDemoRecorder::Attach(TDemoHost& Form) {
     s.IntroScroll = game.IntroScroll;
     std::copy(std::begin(game.HighScores), std::end(game.HighScores), std::begin(s.HighScores));
     s.IntroLines = game.IntroLines;
+    s.Bindings = game.Bindings;
     FGame = &game;
 }
 

@@ -12,6 +12,7 @@
 #include "game/draw/GameText.h"
 #include "game/draw/PlayCamera.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/ControlsStrip.h"
 #include "game/rules/Pause.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -187,6 +188,36 @@ bool DrawNearSmokeLayer(const TGameState& Game, const TGameAssets& Assets, const
     return true;
 }
 
+// The first game's strip of the essentials, bottom left, over everything.
+constexpr GLfloat StripPosition[3] = {-17.5f, -11.8f, -33};
+constexpr float StripScale = 1.1f;
+constexpr GLfloat StripColour[3] = {1, 0.95f, 0.4f};
+// On a dark band across the view, so that it reads over the clouds.
+constexpr float StripBandAlpha = 0.55f;
+constexpr float StripBandLeft = -2, StripBandRight = 40, StripBandHalfHeight = 0.75f;
+
+void DrawStrip(const TGameState& Game, const TGameAssets& Assets) {
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glTranslatef(StripPosition[0], StripPosition[1], StripPosition[2]);
+    glScalef(StripScale, StripScale, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4f(0, 0, 0, StripBandAlpha * Game.StripAlpha);
+    glBegin(GL_QUADS);
+    glVertex2f(StripBandLeft, StripBandHalfHeight);
+    glVertex2f(StripBandLeft, -StripBandHalfHeight);
+    glVertex2f(StripBandRight, -StripBandHalfHeight);
+    glVertex2f(StripBandRight, StripBandHalfHeight);
+    glEnd();
+    glColor4f(StripColour[0], StripColour[1], StripColour[2], Game.StripAlpha);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    DrawGameText(StripText(Game));
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+}
+
 // After everything opaque: depth-tested but not written, so puffs never hide each other.
 // Every puff has the same grey, so the order they blend in hardly matters: the puffs
 // close to the eye, which cover much of the view, go last, together, through the layer.
@@ -270,6 +301,7 @@ void DrawScene(const TGameState& Game, const TGameAssets& Assets, TOmbrix& View,
     glEnable(GL_DEPTH_TEST);
 
     DrawSmoke(game, Assets, seen);
+    if (StripShown(game)) DrawStrip(game, Assets);
     glEnable(GL_LIGHTING);
     DrawPlayOverlay(game, Assets, Captions);
 }

@@ -16,6 +16,7 @@
 #include "game/draw/GameText.h"
 #include "game/draw/ScreenTexts.h"
 #include "game/draw/TextBands.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Translation.h"
@@ -221,6 +222,60 @@ void DrawSettingsPanel(const TGameState& Game, const TGameAssets& Assets, double
     }
 }
 
+// The controls screen: smaller than the entries, so that every action fits, from a
+// little above the header's place.
+constexpr GLfloat ControlsPosition[3] = {-6.2f, 4.4f, -12};
+constexpr float ControlsScale = 0.45f;
+constexpr GLfloat ControlsTurnColour[3] = {0.6f, 0.8f, 0.8f};
+constexpr GLfloat ControlsNoteColour[3] = {1, 0.85f, 0.4f};
+constexpr float ControlsGap = 0.5f; // lines between the title and the rows
+
+// A dark band behind the rows, so that they read over the building or the play: from
+// just left of the text to beyond the view's right edge, in the rows' scaled units.
+constexpr GLfloat ControlsBandColour[4] = {0, 0, 0, 0.6f};
+constexpr float ControlsBandLeft = -1, ControlsBandRight = 40;
+constexpr float ControlsBandTop = 1.2f, ControlsBandLines = ControlsRowCount + 5.5f;
+
+void DrawControlsBand(GLuint Font) {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4fv(ControlsBandColour);
+    glBegin(GL_QUADS);
+    glVertex2f(ControlsBandLeft, ControlsBandTop);
+    glVertex2f(ControlsBandLeft, ControlsBandTop - ControlsBandLines);
+    glVertex2f(ControlsBandRight, ControlsBandTop - ControlsBandLines);
+    glVertex2f(ControlsBandRight, ControlsBandTop);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, Font);
+}
+
+// From the current matrix: the band, "Ohjaimet", the turning line, the rows, the note.
+void DrawControlsRows(const TGameState& Game, double t, GLuint Font) {
+    glScalef(ControlsScale, ControlsScale, 1);
+    DrawControlsBand(Font);
+    glColor3f(1, 1, 1);
+    DrawGameText(ControlsTitleText());
+    float y = -1 - ControlsGap;
+    glPushMatrix();
+    glTranslatef(0, y, 0);
+    glColor3fv(ControlsTurnColour);
+    DrawGameText(ControlsTurnText());
+    glPopMatrix();
+    for (int i = 0; i < ControlsRowCount; ++i) {
+        y -= 1;
+        if (i == ControlsResetRow) y -= ControlsGap;
+        glPushMatrix();
+        RowColour(Game, i == Game.ControlsIndex, t);
+        glTranslatef(0, y, 0);
+        DrawGameText(ControlsRowText(Game, i));
+        glPopMatrix();
+    }
+    const std::string note = ControlsNoteText(Game);
+    if (note.empty()) return;
+    glTranslatef(0, y - 1 - ControlsGap, 0);
+    glColor3fv(ControlsNoteColour);
+    DrawGameText(note);
+}
+
 // A hint in the credit's style at the bottom left; nothing for an empty one. Classic off
 // (the only way a hint shows) at the player's text size on a band.
 void DrawHint(const TGameState& Game, const TGameAssets& Assets, const std::string& Text) {
@@ -275,6 +330,21 @@ void DrawStatsEnding(const TGameState& Game) {
 
 } // namespace
 
+void DrawControlsOverlay(const TGameState& Game, const TGameAssets& Assets) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    Translate(ControlsPosition);
+    DrawControlsRows(Game, Ticks(), Assets.FontTexture);
+    glPopMatrix();
+    glPopAttrib();
+}
+
 void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     const double t = Ticks();
     PlaceBackdrop(t);
@@ -286,16 +356,21 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
-    if (Game.SettingsOpen)
+    if (Game.ControlsOpen) {
+        glLoadIdentity();
+        Translate(ControlsPosition);
+        DrawControlsRows(Game, t, Assets.FontTexture);
+    } else if (Game.SettingsOpen) {
         DrawSettingsPanel(Game, Assets, t);
-    else
+    } else {
         DrawMenuEntries(Game, Assets, t);
+    }
 
     glLoadIdentity();
     Translate(CreditPosition);
     glColor4fv(CreditColour);
     DrawGameText(Tr1252(CreditText));
-    DrawHint(Game, Assets, SettingsHintText(Game));
+    DrawHint(Game, Assets, MenuHintText(Game));
 
     glDisable(GL_CULL_FACE); // the spinning logo shows both sides
     glLoadIdentity();
@@ -401,8 +476,11 @@ void DrawDimmed(const TGameAssets& Assets, float Alpha) {
 
 void DrawPause(const TGameState& Game, const TGameAssets& Assets) {
     DrawDimmed(Assets, PauseDim);
-    // The controls screen draws itself over the dimmed frame.
-    if (Game.ControlsOpen) return;
+    // The controls screen over the dimmed frame, in place of the pause menu.
+    if (Game.ControlsOpen) {
+        DrawControlsOverlay(Game, Assets);
+        return;
+    }
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);

@@ -30,6 +30,9 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets);
 // centred by their width in FormCanvas's font (the form's, not the font texture's).
 void DrawIntro(TGameState& Game, const TGameAssets& Assets, float Lag, const TCanvas& FormCanvas);
 void DrawStats(const TGameState& Game, const TGameAssets& Assets);
+// The controls screen over whatever is drawn (the paused play), for the pause menu:
+// its rows in the menu's place and style, the matrices and GL state left as they were.
+void DrawControlsOverlay(const TGameState& Game, const TGameAssets& Assets);
 // While a fade runs: the black overlay, FadeAlpha opaque.
 void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets);
 // A black quad over the whole view, Alpha opaque.

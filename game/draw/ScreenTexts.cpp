@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Settings.h"
 #include "game/rules/SettingsPanel.h"
+#include "platform/core/Keys.h"
 #include "platform/core/Translation.h"
 
 // The menu's lines are drawn from the left, the entries below the header: an entry may be
@@ -221,6 +223,68 @@ std::string Fill(std::string Text, const std::string& Marker, const std::string&
     return Text;
 }
 
+// TRANSLATORS: Controls screen title, and the action that opens it (a row of the same
+// screen), and after "F1: " the menu's hint, bottom left beside "Tab: Asetukset"; at
+// most about 18 letters.
+const char* const ControlsTitle = TrNoop("Ohjaimet");
+// TRANSLATORS: Controls screen, the fixed line under the title: the mouse and the pad's
+// right stick turn the craft; at most about 40 letters.
+const char* const ControlsTurn = TrNoop("K\xE4\xE4nt\xF6: hiiri, oikea tatti");
+// TRANSLATORS: Controls screen, the row that binds every action as it first was; at
+// most about 24 letters.
+const char* const ResetText = TrNoop("Palauta oletukset");
+const char* const WaitingNote =
+    // TRANSLATORS: Controls screen, the line under the rows while a key is awaited; Esc
+    // and Delete are key names; at most about 70 letters.
+    TrNoop("Paina n\xE4pp\xE4int\xE4 tai ohjaimen nappia (Esc peruu, Delete tyhjent\xE4\xE4)");
+// TRANSLATORS: Controls screen, the line under the rows after a key was taken from
+// another action, whose name follows; at most about 30 letters with the space.
+const char* const SwappedNote = TrNoop("Vaihdettu toiminnon kanssa: ");
+// TRANSLATORS: The first game's strip at the bottom of play: the mouse, followed by ": "
+// and what it does; at most about 12 letters.
+const char* const StripMouse = TrNoop("Hiiri");
+// TRANSLATORS: The first game's strip, with a game pad: its right stick (it turns); at
+// most about 14 letters.
+const char* const StripRightStick = TrNoop("Oikea tatti");
+// TRANSLATORS: The first game's strip, with a game pad: its left stick (it thrusts); at
+// most about 14 letters.
+const char* const StripLeftStick = TrNoop("Vasen tatti");
+// TRANSLATORS: The first game's strip: turning the craft, after "Hiiri: "; at most
+// about 12 letters.
+const char* const StripTurn = TrNoop("K\xE4\xE4nt\xF6");
+const char* const StripGap = "   ";
+const char* const EmptySlot = "-";
+const char* const AwaitedSlot = "?";
+const char* const SlotGap = "  ";
+const char* const PadGap = "  |  ";
+
+// Keys whose names are words, in Finnish; the others go by their names in the file.
+struct TKeyWord {
+    uint16_t Key;
+    const char* Name;
+};
+constexpr TKeyWord KeyWords[] = {
+    // TRANSLATORS: Controls screen, a key's name in the rows; at most about 12 letters.
+    {VK_SPACE, TrNoop("V\xE4lily\xF6nti")},
+    // TRANSLATORS: Controls screen, the arrow key up; at most about 12 letters.
+    {VK_UP, TrNoop("Yl\xE4nuoli")},
+    // TRANSLATORS: Controls screen, the arrow key down; at most about 12 letters.
+    {VK_DOWN, TrNoop("Alanuoli")},
+    // TRANSLATORS: Controls screen, the arrow key left; at most about 12 letters.
+    {VK_LEFT, TrNoop("Vasen nuoli")},
+    // TRANSLATORS: Controls screen, the arrow key right; at most about 12 letters.
+    {VK_RIGHT, TrNoop("Oikea nuoli")},
+};
+// TRANSLATORS: Controls screen, a key of the numeric keypad; its digit follows, so keep
+// the space at the end; at most about 10 letters.
+const char* const KeypadWord = TrNoop("Numero ");
+
+std::string Cell(const std::string& Name, bool Selected, bool Awaited) {
+    const std::string shown =
+        Awaited ? std::string(AwaitedSlot) : (Name.empty() ? EmptySlot : Name);
+    return Selected ? "[" + shown + "]" : shown;
+}
+
 } // namespace
 
 std::string PauseTitleText() {
@@ -249,4 +313,85 @@ std::string ScoreMissText(const TGameState& Game) {
     const std::string lowest = std::to_string(Game.HighScores[HighScoreCount - 1].Score);
     // Both values go in after the translation: the catalogue holds the markers.
     return Fill(Fill(Tr1252(ScoreMissLine), "%1", std::to_string(Game.Score)), "%2", lowest);
+}
+
+std::string KeyDisplayName(uint16_t Key) {
+    for (const TKeyWord& word : KeyWords)
+        if (word.Key == Key) return Tr1252(word.Name);
+    if (Key >= VK_NUMPAD0 && Key <= VK_NUMPAD0 + 9)
+        return Tr1252(KeypadWord) + std::to_string(Key - VK_NUMPAD0);
+    return KeyName(Key);
+}
+
+std::string PadButtonDisplayName(int Button) {
+    const std::string name = PadButtonName(Button);
+    return name.empty() ? name : name.substr(4); // without "Pad "
+}
+
+std::string ControlsTitleText() {
+    return Tr1252(ControlsTitle);
+}
+
+std::string ControlsTurnText() {
+    return Tr1252(ControlsTurn);
+}
+
+std::string ControlsRowText(const TGameState& Game, int Row) {
+    if (Row == ControlsResetRow) return Tr1252(ResetText);
+    if (Row == ControlsBackRow) return Tr1252(BackText);
+    if (Row < 0 || Row >= GameActionCount) return std::string();
+    const TActionBinding& b = Game.Bindings.Actions[Row];
+    const bool selectedRow = Row == Game.ControlsIndex;
+    std::string text = Tr1252(ActionLabel(TGameAction(Row))) + LabelSeparator;
+    for (int slot = 0; slot < MaxActionKeys; ++slot) {
+        const bool selected = selectedRow && Game.ControlsColumn == slot;
+        if (slot > 0) text += SlotGap;
+        text += Cell(KeyDisplayName(b.Keys[slot]), selected, selected && Game.ControlsWaiting);
+    }
+    const bool pad = selectedRow && Game.ControlsColumn == ControlsPadColumn;
+    text += PadGap;
+    text += Cell(PadButtonDisplayName(b.PadButton), pad, pad && Game.ControlsWaiting);
+    return text;
+}
+
+std::string ControlsNoteText(const TGameState& Game) {
+    if (Game.ControlsWaiting) return Tr1252(WaitingNote);
+    if (Game.ControlsConflict != gaNone)
+        return Tr1252(SwappedNote) + Tr1252(ActionLabel(Game.ControlsConflict));
+    return std::string();
+}
+
+std::string ControlsHintText(const TGameState& Game) {
+    if (Game.Classic) return std::string();
+    for (const uint16_t key : Game.Bindings.Actions[gaControls].Keys)
+        if (key != 0) return KeyDisplayName(key) + LabelSeparator + Tr1252(ControlsTitle);
+    return std::string();
+}
+
+std::string MenuHintText(const TGameState& Game) {
+    const std::string settings = SettingsHintText(Game), controls = ControlsHintText(Game);
+    if (settings.empty() || controls.empty()) return settings + controls;
+    return settings + "    " + controls;
+}
+
+std::string StripText(const TGameState& Game) {
+    const bool pad = Game.PadLastUsed;
+    std::string text =
+        Tr1252(pad ? StripRightStick : StripMouse) + LabelSeparator + Tr1252(StripTurn);
+    const auto add = [&](TGameAction Action, const std::string& Name) {
+        if (Name.empty()) return;
+        text += StripGap + Name + LabelSeparator + Tr1252(ActionLabel(Action));
+    };
+    const auto firstKey = [&](TGameAction Action) {
+        for (const uint16_t key : Game.Bindings.Actions[Action].Keys)
+            if (key != 0) return KeyDisplayName(key);
+        return std::string();
+    };
+    const auto button = [&](TGameAction Action) {
+        return PadButtonDisplayName(Game.Bindings.Actions[Action].PadButton);
+    };
+    add(gaThrust, pad ? Tr1252(StripLeftStick) : firstKey(gaThrust));
+    add(gaFire, pad ? button(gaFire) : firstKey(gaFire));
+    add(gaPause, pad ? button(gaPause) : firstKey(gaPause));
+    return text;
 }

@@ -97,3 +97,27 @@ std::string StatsTitleText(const TGameState& Game);
 // On the table's screen after a game whose score did not enter it: "Pisteesi N ·
 // taulukkoon pääsee yli M", M the table's lowest score (a score must beat it).
 std::string ScoreMissText(const TGameState& Game);
+
+// The controls screen's texts (game/rules/ControlsScreen.h): the title "Ohjaimet", the
+// fixed line of turning "K\xE4\xE4nt\xF6: hiiri, oikea tatti", row Row (an action's name, ": ",
+// its keys, "-" for an empty slot, and after " | " its pad button; the selected slot in
+// brackets, "?" there while a key is awaited; then "Palauta oletukset" and "Takaisin";
+// "" past them), and the line under the rows: the action a swap took the key from, or
+// what to press while waiting. And the menu's hint for it, "F1: Ohjaimet" by the key
+// bound (none in the classic game, nor when no key is bound).
+std::string ControlsTitleText();
+std::string ControlsTurnText();
+std::string ControlsRowText(const TGameState& Game, int Row);
+std::string ControlsNoteText(const TGameState& Game);
+std::string ControlsHintText(const TGameState& Game);
+// The first game's strip of the essentials (ControlsStrip.h), from the bindings:
+// "Hiiri: K\xE4\xE4nt\xF6   W: Ty\xF6nt\xF6   E: Ammu   P: Tauko"; with the pad last used, the
+// sticks and the pad's buttons instead. An action with nothing bound is left out.
+std::string StripText(const TGameState& Game);
+// The menu's hints on one line, bottom left: the settings', then the controls'.
+std::string MenuHintText(const TGameState& Game);
+// A key's name as the player reads it: letters and digits as they are, the others in the
+// language in force ("V\xE4lily\xF6nti" / "Space"); "" for none.
+std::string KeyDisplayName(uint16_t Key);
+// A pad button's name as the pads print it ("A", "Start"); "" for none.
+std::string PadButtonDisplayName(int Button);

@@ -112,7 +112,7 @@ void PlayKeyDown(TGameState& Game, uint16_t& Key, TShiftState) {
         PauseKeyDown(Game, Key);
     else if (Key == VK_ESCAPE)
         EndGameEarly(Game);
-    else if (IsPauseKey(Key))
+    else if (IsPauseKey(Game, Key))
         PauseGame(Game);
 }
 

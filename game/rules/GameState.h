@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/Bindings.h"
 #include "game/rules/PlayEvents.h"
 #include "util/Geometry.h"
 #include "util/Vectors.h"
@@ -140,6 +141,11 @@ struct TGameSettings {
     std::string TextSize;
     bool HighContrast = false;
     bool Captions = false;
+    // The player has turned, thrust and fired once: the first game's strip of the
+    // essential controls is not shown again.
+    bool ControlsLearnt = false;
+    // What the player presses for each action ([Controls], after [Settings]).
+    TBindings Bindings = DefaultBindings();
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
     // False when an unreadable "peli.ini" could not be moved aside: saving would then
@@ -178,6 +184,23 @@ struct TGameState : TGameFolders, TGameSettings {
     // as it was while it is open.
     bool SettingsOpen = false;
     int32_t SettingsIndex = 0;
+
+    // The controls screen, over the menu in place of its entries like the settings
+    // panel (F1), or over the paused play: one row per action, then "Palauta oletukset"
+    // and "Takaisin". While ControlsWaiting, the next key or pad button is bound to the
+    // selected row's action; ControlsConflict names the action a swap took it from
+    // (gaNone when none).
+    bool ControlsOpen = false;
+    // The strip of the essential controls at the bottom of play (ControlsStrip.h): what
+    // the player has done of them in this run, and its opacity (it fades once learnt).
+    bool StripTurned = false, StripThrust = false, StripFired = false;
+    float StripAlpha = 1;
+    // A game pad was the last device used: hints name its buttons, not keys.
+    bool PadLastUsed = false;
+    int32_t ControlsIndex = 0;
+    int32_t ControlsColumn = 0; // a key slot, or the pad's button after them
+    bool ControlsWaiting = false;
+    TGameAction ControlsConflict = gaNone;
 
     // High scores ("score.dat"), best first.
     THighScore HighScores[HighScoreCount];
@@ -222,8 +245,6 @@ struct TGameState : TGameFolders, TGameSettings {
     bool Paused = false;
     uint32_t PausedAt = 0;
     int32_t PauseIndex = 0;
-    // The controls screen is open over the pause menu.
-    bool ControlsOpen = false;
     // How the last game ended, for the ending's texts: its time ran out (not Escape nor
     // the pause menu), and whether its score entered the table. Set when it ends, kept
     // until the table's screen is left.

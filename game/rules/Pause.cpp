@@ -1,12 +1,11 @@
 // Pause.cpp -- pause, resume and the pause menu.
 #include "game/rules/Pause.h"
 
+#include "game/rules/ControlsScreen.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Keys.h"
 
 namespace {
-
-constexpr uint16_t PauseLetterKey = 'P';
 
 void ChooseEntry(TGameState& Game) {
     Game.Events.push_back(PlayEvent(peMenuChosen, Game.PauseIndex));
@@ -15,7 +14,7 @@ void ChooseEntry(TGameState& Game) {
         ResumeGame(Game);
         break;
     case piControls:
-        Game.ControlsOpen = true;
+        OpenControls(Game);
         break;
     case piEndGame:
         EndGameEarly(Game);
@@ -30,8 +29,9 @@ void MoveEntry(TGameState& Game, int32_t Step) {
 
 } // namespace
 
-bool IsPauseKey(uint16_t Key) {
-    return Key == PauseLetterKey || Key == VK_PAUSE;
+bool IsPauseKey(const TGameState& Game, uint16_t Key) {
+    // The pad's Start is delivered as the Pause key, whatever the keys are bound to.
+    return Key == VK_PAUSE || KeyDoes(Game.Bindings, gaPause, Key);
 }
 
 bool CanPause(const TGameState& Game) {
@@ -73,7 +73,7 @@ void EndGameEarly(TGameState& Game) {
 }
 
 void PauseKeyDown(TGameState& Game, uint16_t Key) {
-    if (IsPauseKey(Key)) {
+    if (IsPauseKey(Game, Key)) {
         ResumeGame(Game);
     } else if (Game.ControlsOpen) {
         if (Key == VK_ESCAPE || Key == VK_RETURN) Game.ControlsOpen = false;

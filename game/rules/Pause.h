@@ -18,9 +18,9 @@ enum : int32_t {
     PauseItemCount = 3,
 };
 
-// Whether Key pauses the play, and resumes it when paused: P and Pause (the pad's Start
-// arrives as Pause). The one place that names the pause keys.
-bool IsPauseKey(uint16_t Key);
+// Whether Key pauses the play, and resumes it when paused: the pause action's keys in the
+// bindings (P and Pause unless rebound; the pad's Start arrives as Pause).
+bool IsPauseKey(const TGameState& Game, uint16_t Key);
 
 // The play can pause: on the play screen, not while its end fades out.
 bool CanPause(const TGameState& Game);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/rules/Bindings.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Language.h"
 #include "game/rules/SettingsTable.h"
@@ -80,6 +81,7 @@ void ReadSettings(TGameState& Game) {
     for (const TSettingRow& row : SettingRows)
         std::visit([&](const auto& Kind) { ReadSetting(*Game.IniFile, row.Key, Kind, Game); },
                    row.Kind);
+    Game.Bindings = ReadBindings(*Game.IniFile);
 }
 
 // Every setting into the file's lines, in the table's order; saved once, when changed.
@@ -89,6 +91,10 @@ bool WriteSettingValues(TGameState& Game) {
     ini.BeginUpdate();
     for (const TSettingRow& row : SettingRows)
         std::visit([&](const auto& Kind) { WriteSetting(ini, row.Key, Kind, Game); }, row.Kind);
+    // [Controls] after [Settings], once the player has rebound anything (a file that has
+    // the section keeps it, defaults or not).
+    if (Game.Bindings != DefaultBindings() || ini.SectionExists(ControlsSection))
+        WriteBindings(ini, Game.Bindings);
     return ini.EndUpdate();
 }
 

@@ -198,6 +198,7 @@ inline constexpr TSettingRow SettingRows[] = {
     // TRANSLATORS: Settings panel row: captions on screen for the sound cues of play;
     // followed by ": " and the value for off or on. At most about 18 letters.
     MakeRow("Captions", CaptionsSetting, scChoice, TrNoop("Tekstitys")),
+    MakeRow("ControlsLearnt", MakeFlag(&TGameSettings::ControlsLearnt, false)),
 };
 constexpr int SettingCount = int(std::size(SettingRows));
 

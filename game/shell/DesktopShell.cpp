@@ -3,6 +3,7 @@
 #include "game/shell/DesktopShell.h"
 
 #include "game/draw/FpsOverlay.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/Screenshot.h"
 #include "game/shell/WindowSize.h"
@@ -39,16 +40,22 @@ TDesktopShell::~TDesktopShell() = default;
 
 bool TDesktopShell::KeyDown(uint16_t Key, TShiftState Shift) {
     const bool alt = (Shift & ssAlt) != 0;
-    if ((Key == VK_RETURN && alt) || Key == VK_F11) {
+    const TGameState& game = FForm.Game;
+    // A key the player bound that also types (a letter) types while a name is entered,
+    // and the controls screen waiting for a key takes every key.
+    const bool typing = game.GameScreen == gsStats && game.EditIndex >= 0 && Key < VK_F1;
+    const TGameAction action =
+        typing || game.ControlsWaiting ? gaNone : ActionOfKey(game.Bindings, Key);
+    if ((Key == VK_RETURN && alt) || action == gaFullScreen) {
         // Holding the keys must not flip the display back and forth.
         if (!FForm.KeyRepeat()) SwitchFullScreen();
         return true;
     }
-    if (Key == VK_F12) {
+    if (action == gaScreenshot) {
         if (!FForm.KeyRepeat()) FScreenshotPending = true;
         return true;
     }
-    if (Key == VK_F3) {
+    if (action == gaFrameRate) {
         if (!FForm.KeyRepeat()) ShowFramesPerSecond = !ShowFramesPerSecond;
         return true;
     }
@@ -74,15 +81,52 @@ void TDesktopShell::AfterPoll() {
     pad.Down = input.PadDown;
     pad.Left = input.PadLeft;
     pad.Right = input.PadRight;
+    // The pad in use: the hints name its buttons until a key is pressed.
+    if (pad.Start || pad.Back || pad.A || pad.B || pad.Y || pad.Up || pad.Down || pad.Left ||
+        pad.Right || input.LookX != 0 || input.LookY != 0)
+        FForm.Game.PadLastUsed = true;
+    const std::vector<uint16_t> padKeys = FPadMenuKeys.Pressed(pad, GetTickCount());
+    const bool taken = ControlsPad();
+    FPadBefore = input.States;
+    if (taken) return;
     // Each screen's descriptor says what the presses become there (in play, nothing:
     // pressed while playing, the buttons only arm).
-    for (const uint16_t padKey : FPadMenuKeys.Pressed(pad, GetTickCount())) {
+    for (const uint16_t padKey : padKeys) {
         // One at a time: each press sees what the one before it did (the name entry).
         for (const TKeyPress& press : PadKeyPresses(FForm.Game, padKey)) {
             uint16_t key = press.Key;
             FForm.FormKeyDown(&FForm, key, press.Shift);
         }
     }
+}
+
+bool TDesktopShell::PadButtonPressed(int Button) const {
+    const size_t state = size_t(isButton1 + Button);
+    return FForm.DXInput->States.test(state) && !FPadBefore.test(state);
+}
+
+bool TDesktopShell::ControlsPad() {
+    TGameState& game = FForm.Game;
+    const bool waiting = game.ControlsWaiting;
+    // The button that started the waiting may still be held: only a press after it.
+    const bool armed = waiting && FWaitingBefore;
+    FWaitingBefore = waiting;
+    if (waiting) {
+        if (armed)
+            for (int b = 0; b < PadButtonCount; ++b)
+                if (PadButtonPressed(b)) {
+                    ControlsPadButton(game, b);
+                    break;
+                }
+        return true; // nothing else sees the pad while it waits
+    }
+    // The fire state follows the fire button, not the pad's first: that one is not seen.
+    const int button = game.Bindings.Actions[gaControls].PadButton;
+    if (button <= 0 || game.ControlsOpen || game.GameScreen != gsMenu || game.FadeOut ||
+        game.SettingsOpen || !PadButtonPressed(button))
+        return false;
+    OpenControls(game);
+    return true;
 }
 
 void TDesktopShell::PlaceWindow() {

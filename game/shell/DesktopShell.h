@@ -12,6 +12,7 @@
 
 #include "game/shell/FocusPause.h"
 #include "game/shell/PadControls.h"
+#include "platform/core/InputStates.h"
 #include "platform/core/Keys.h"
 
 class TMainForm;
@@ -70,9 +71,19 @@ private:
     void TakeScreenshot();
     void FollowPause();
 
+    // The pad's buttons newly pressed this frame, by the polled states (button n is
+    // button state 1 + n); false for all on the first frame of a new waiting.
+    bool PadButtonPressed(int Button) const;
+    // The controls screen's pad: a button pressed while it waits is bound, and the
+    // controls action's button opens it from the menu. True when the pad's presses of
+    // this frame were taken so.
+    bool ControlsPad();
+
     TMainForm& FForm;
     TFocusPause FFocusPause;
     TPadMenuKeys FPadMenuKeys;
+    TDXInputStates FPadBefore; // the polled states of the previous frame
+    bool FWaitingBefore = false;
     bool FScreenshotPending = false;
     bool FPadSeen = false;          // a pad was plugged in at the last poll
     bool FPauseSeen = false;        // the play was paused at the last frame

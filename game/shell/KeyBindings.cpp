@@ -3,14 +3,35 @@
 
 #include "platform/core/Keys.h"
 
-void SetupKeyBindings(TDXInput& Input) {
+namespace {
+// The polled state each flying action holds.
+struct TActionState {
+    TGameAction Action;
+    TDXInputState State;
+};
+constexpr TActionState FlyingStates[] = {
+    {gaThrust, isUp},       {gaBrake, isDown},   {gaRollLeft, isLeft},
+    {gaRollRight, isRight}, {gaFire, isButton1},
+};
+} // namespace
+
+void ApplyBindings(TDXInput& Input, const TBindings& Bindings) {
+    for (const TActionState& s : FlyingStates) {
+        std::vector<uint16_t>& keys = Input.KeyBindings[s.State];
+        keys.clear();
+        for (const uint16_t key : Bindings.Actions[s.Action].Keys)
+            if (key != 0) keys.push_back(key);
+    }
+    // Fire follows the pad button bound to it (button state 1 + n for the pad's button n);
+    // none bound, the pad does not fire.
+    const int fire = Bindings.Actions[gaFire].PadButton;
+    Input.PadSources[isButton1] = fire == NoPadButton ? -1 : int16_t(isButton1 + fire);
+}
+
+void SetupKeyBindings(TDXInput& Input, const TBindings& Bindings) {
     for (auto& keys : Input.KeyBindings)
         keys.clear();
-    Input.KeyBindings[isUp] = {'W', VK_UP, uint16_t(VK_NUMPAD0 + 8)};
-    Input.KeyBindings[isDown] = {'S', VK_DOWN, uint16_t(VK_NUMPAD0 + 5)};
-    Input.KeyBindings[isLeft] = {'A', VK_LEFT, uint16_t(VK_NUMPAD0 + 4)};
-    Input.KeyBindings[isRight] = {'D', VK_RIGHT, uint16_t(VK_NUMPAD0 + 6)};
-    Input.KeyBindings[isButton1] = {'E', VK_SPACE};
+    ApplyBindings(Input, Bindings);
     // Bound on the game's form but never read by the game.
     Input.KeyBindings[isButton1 + 1] = {'X', VK_RETURN};
     Input.KeyBindings[isButton1 + 8] = {VK_F2};

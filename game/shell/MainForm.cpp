@@ -9,6 +9,8 @@
 #include "game/draw/DrawScreens.h"
 #include "game/draw/LoadAssets.h"
 #include "game/rules/Controls.h"
+#include "game/rules/ControlsScreen.h"
+#include "game/rules/ControlsStrip.h"
 #include "game/rules/Language.h"
 #include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
@@ -124,6 +126,8 @@ void TMainForm::ReplayStartSettings() {
     // were remembered played, so a timedemo's figures do not depend on the desktop.
     Game.WindowWidth = DesignWidth;
     Game.WindowHeight = DesignHeight;
+    // Nor the first game's strip: a replay draws what its game drew before the strip was.
+    Game.ControlsLearnt = true;
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
@@ -205,6 +209,17 @@ void TMainForm::RunFrame(float Lag) {
 
 // The polled states, as a replay has them, then the pad's turning and menu keys.
 void TMainForm::PollInput() {
+    // The flying keys as the player has bound them (a replay: as the recording had them).
+    // While the controls screen waits for a pad button the pad's states are its own
+    // buttons, and no key holds any: the next button pressed is seen whatever it is.
+    const bool waiting = Game.ControlsWaiting;
+    if (Game.Bindings != FAppliedBindings || waiting != FAppliedWaiting) {
+        ApplyBindings(*DXInput, Game.Bindings);
+        if (waiting) DXInput->PadSources = TDXInput::IdentityPadSources();
+        DXInput->KeyboardEnabled = !waiting;
+        FAppliedBindings = Game.Bindings;
+        FAppliedWaiting = waiting;
+    }
     DXInput->Update();
     if (Probe) Probe->AfterPoll(*DXInput);
     Shell->AfterPoll();
@@ -299,6 +314,7 @@ void TMainForm::GameLoop(float Lag) {
     if (Probe) Probe->SimulationBegins();
     ::GameLoop(Game, DXInput->States, Lag);
     if (Probe) Probe->SimulationEnds();
+    StepControlsStrip(Game, DXInput->States, Lag);
 }
 
 void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
@@ -350,6 +366,10 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
     switch (Event.Kind) {
     case TInputKind::KeyDown: {
         uint16_t key = Event.Key;
+        Game.PadLastUsed = false; // the hints name keys again
+        // The controls screen sees the keys first (on the menu and over the paused play);
+        // a rebinding is saved at the frame's end like any setting.
+        if (ControlsKeyDown(Game, key).Taken) break;
         // The settings panel sees the menu's keys first; the menu's own rules only run
         // for the keys it leaves.
         // A changed setting is saved at the frame's end, as every setting change is.

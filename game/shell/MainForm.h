@@ -126,4 +126,7 @@ private:
     // The view is made and its first frame drawn, but not yet what play draws.
     bool FPlayAssetsPending = false;
     bool FViewLoadedBefore = false; // a view was made (and loaded) earlier in the run
+    // The bindings the input component holds now.
+    TBindings FAppliedBindings = DefaultBindings();
+    bool FAppliedWaiting = false;
 };

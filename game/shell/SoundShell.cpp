@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint16_t MuteKey = 'M';
-
 // Positional sound in world units: the buzz of a fly fades over a few units, the craft
 // flies at most 6 units a second, so a slower speed of sound makes Doppler audible.
 TAudioOptions GameAudioOptions() {
@@ -42,7 +40,7 @@ void TSoundShell::Frame(float Lag) {
 
 bool TSoundShell::KeyDown(uint16_t Key) {
     const bool typingName = FGame.GameScreen == gsStats && FGame.EditIndex >= 0;
-    if (Key != MuteKey || typingName) return false;
+    if (!KeyDoes(FGame.Bindings, gaMute, Key) || typingName || FGame.ControlsWaiting) return false;
     FSounds->ToggleMute();
     return true;
 }

@@ -124,6 +124,20 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key,
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+std::vector<std::string> TIniFile::ReadSectionKeys(const std::string& section) const {
+    std::vector<std::string> keys;
+    const TSectionRange range = FindSection(FLines, section);
+    if (!range.Found) return keys;
+    std::string key, value;
+    for (size_t i = range.Begin; i < range.End; ++i)
+        if (IsKeyLine(FLines[i], key, value)) keys.push_back(key);
+    return keys;
+}
+
+bool TIniFile::SectionExists(const std::string& section) const {
+    return FindSection(FLines, section).Found;
+}
+
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
     TSectionRange range = FindSection(FLines, section);

@@ -27,6 +27,9 @@ public:
                         int32_t defaultValue) const;
     // Integers: 0 is false, anything else true; otherwise the default.
     bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+    // The keys of a section in file order; empty when it has none or is missing.
+    std::vector<std::string> ReadSectionKeys(const std::string& section) const;
+    bool SectionExists(const std::string& section) const;
 
     // Writes create the file and the section as needed and replace the key's value in
     // place. EFileError naming the file when it cannot be written.

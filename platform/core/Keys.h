@@ -17,6 +17,8 @@ enum : uint16_t {
     VK_UP = 38,
     VK_RIGHT = 39,
     VK_DOWN = 40,
+    VK_INSERT = 45,
+    VK_DELETE = 46,
     // '0'..'9' are 48..57 and 'A'..'Z' are 65..90, as in ASCII.
     VK_NUMPAD0 = 96, // VK_NUMPAD0 + n for keypad digit n
     VK_F1 = 112,     // VK_F1 + n - 1 for Fn

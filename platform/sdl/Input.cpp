@@ -21,6 +21,13 @@ constexpr uint32_t LongestLookIntervalMs = 100;
 } // namespace
 
 TDXInput::TDXInput() = default;
+
+std::array<int16_t, isStateCount> TDXInput::IdentityPadSources() {
+    std::array<int16_t, isStateCount> sources{};
+    for (int state = 0; state < isStateCount; ++state)
+        sources[size_t(state)] = int16_t(state);
+    return sources;
+}
 TDXInput::~TDXInput() = default;
 
 void TDXInput::SetKeyHeld(uint16_t key, bool held) {
@@ -61,7 +68,13 @@ void TDXInput::Update() {
     FReadBefore = true;
     if (!JoystickEnabled) return;
     TPadExtras extras;
-    ReadFirstController(JoystickRange, JoystickDeadZone, States, extras);
+    TDXInputStates pad;
+    ReadFirstController(JoystickRange, JoystickDeadZone, pad, extras);
+    for (int state = 0; state < isStateCount; ++state) {
+        const int16_t source = PadSources[size_t(state)];
+        if (source >= 0 && source < isStateCount && pad.test(size_t(source)))
+            States.set(size_t(state));
+    }
     const float pixels = LookPixelsPerSecond * float(interval) / 1000.0f;
     LookX = extras.LookX * pixels;
     LookY = extras.LookY * pixels;

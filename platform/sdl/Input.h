@@ -1,6 +1,7 @@
 // Input.h -- TDXInput: the polled input states the game flies with (four directions and
 // buttons 1 to 32), fed by held keys through bindings, and by a joystick or game pad.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ public:
 
     // Keys (virtual-key codes) bound to each state; a state is held while any is.
     std::vector<uint16_t> KeyBindings[isStateCount];
+    // Which of the pad's own states holds each state (-1: none); each its own at first.
+    // So a pad button can be bound elsewhere: the game's fire state may follow another
+    // button than the first.
+    std::array<int16_t, isStateCount> PadSources = IdentityPadSources();
+    static std::array<int16_t, isStateCount> IdentityPadSources();
     bool KeyboardEnabled = true;
     bool JoystickEnabled = true;
     // Joystick axes are read on a -Range..Range scale; a stick within DeadZone of the

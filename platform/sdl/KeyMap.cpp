@@ -32,8 +32,9 @@ constexpr TKeyCode NamedKeys[] = {
     {SDLK_PAGEDOWN, 34},
     {SDLK_END, 35},
     {SDLK_HOME, 36},
-    {SDLK_INSERT, 45},
-    {SDLK_DELETE, 46},
+    {SDLK_INSERT, VK_INSERT},
+    {SDLK_DELETE, VK_DELETE},
+    {SDLK_PAUSE, VK_PAUSE},
 };
 
 // The Finnish layout's Ö and Ä keys (SDL names a key by the character it types).

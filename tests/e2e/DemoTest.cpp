@@ -276,6 +276,56 @@ TEST(Demo, ARecordedPauseReplaysExactlyAndItsClockStands) {
               std::string::npos);
 }
 
+// A whole game played with the player's own keys, aimed as WholeGame is: F2 opens the
+// controls screen (Escape closes it), K fires. Its replay under the default keys, where F2 does
+// nothing and its Escape would select "Lopeta", must still go the same way: the demo keeps its
+// keys.
+const char* const RemappedGame = R"(frame 3 key 27
+frame 10 key 113
+frame 14 key 27
+frame 18 move 300 100
+frame 20 key 13
+frame 45 move 165 100
+frame 75 move 165 290
+frame 76 move 165 300
+frame 77 move 165 136
+frame 100 hold 75
+frame 1270 release 75
+frame 1300 key 13
+frame 1301 key 13
+frame 1340 key 27
+frame 1341 key 27
+)";
+
+TEST(Demo, ARecordingWithRemappedKeysReplaysTheSameUnderOtherKeys) {
+    const TProgramCopy program;
+    const TTempDir& folder = program.Folder();
+    folder.WriteFile("remapped.txt", RemappedGame);
+    folder.WriteFile("score.dat", TableWithLastRowZero());
+    folder.WriteFile("peli.ini", "[Controls]\r\nFire=K\r\nControls=F2\r\n");
+    ASSERT_EQ(
+        program.Run("--windowed --script remapped.txt --clock-step 100 --record remapped.kdm", 240),
+        0);
+    const std::string recorded = folder.ReadFile("score.dat");
+    ASSERT_EQ(recorded.size(), 240u);
+    const std::string demo = folder.ReadFile("remapped.kdm");
+    ASSERT_GT(demo.size(), 248u);
+    EXPECT_EQ(U32At(demo, 8), 2u); // the version that keeps the keys
+    EXPECT_GT(U32At(demo, demo.size() - 248), 0u) << "K fired, so the game scored";
+
+    folder.WriteFile("peli.ini", "[Controls]\r\nFire=E\r\nControls=F1\r\nPause=K\r\n");
+    ASSERT_EQ(program.Run("--timedemo remapped.kdm --dump-scores replayed.dat >remapped.json "
+                          "2>remapped.err",
+                          240),
+              0)
+        << folder.ReadFile("remapped.err");
+    EXPECT_EQ(folder.ReadFile("replayed.dat"), recorded);
+    EXPECT_EQ(folder.ReadFile("remapped.err").find("kelvaro:"), std::string::npos)
+        << folder.ReadFile("remapped.err");
+    EXPECT_NE(folder.ReadFile("remapped.json").find("\"matches_recording\":true}"),
+              std::string::npos);
+}
+
 TEST(Demo, DamagedDemosAreErrorsNamingTheFile) {
     const TProgramCopy program;
     const TTempDir& folder = program.Folder();

@@ -28,7 +28,7 @@ TEST(WholeGame, ScriptedGameEntersTheHighScoresAndSavesTheSettings) {
               "[Settings]\r\nInvMouse=1\r\nResolution=3\r\nFullScreen=1\r\nVolume=8\r\n"
               "Music=6\r\nLanguage=\r\nWindowWidth=422\r\nWindowHeight=348\r\n"
               "WindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
 
     const std::string scores = program.Folder().ReadFile("score.dat");
     ASSERT_EQ(scores.size(), 240u);

@@ -17,6 +17,7 @@
 #include "game/rules/HighScores.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Keys.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -249,8 +250,8 @@ struct THeaderFault {
 
 const THeaderFault HeaderFaults[] = {
     {"OtherFile", [](std::vector<uint8_t>& B) { B[0] = 'X'; }, "not a Kelvaro demo"},
-    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 2); },
-     "demo version 2; this program plays version 1"},
+    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 3); },
+     "demo version 3; this program plays versions 1 to 2"},
     {"UnknownFlag", [](std::vector<uint8_t>& B) { B[FlagsAt] |= 0x80; },
      "bad header: unknown flags"},
     {"Resolution", [](std::vector<uint8_t>& B) { PutU32(B, ResolutionAt, 9); },
@@ -385,4 +386,43 @@ TEST(DemoFile, EveryFuzzSeedReadsBackOrFailsCleanly) {
         ++files;
     }
     EXPECT_GE(files, 2);
+}
+
+// Version 2 keeps the bindings the game was played with; a version 1 demo has none and
+// is played with the keys of its time (no pause, no controls screen).
+TEST(DemoFile, TheBindingsReadBackAndADamagedBlockIsNamed) {
+    TDemo demo = SampleDemo();
+    TBindings bindings = DefaultBindings();
+    ASSERT_TRUE(BindKey(bindings, gaFire, 0, 'K'));
+    ASSERT_TRUE(BindPadButton(bindings, gaThrust, padRightShoulder));
+    demo.Start.Bindings = bindings;
+    std::vector<uint8_t> bytes = DemoToBytes(demo);
+    EXPECT_EQ(bytes[VersionAt], 2);
+    const TDemo read = DemoFromBytes(bytes, FileName);
+    ASSERT_TRUE(read.Start.Bindings.has_value());
+    EXPECT_TRUE(*read.Start.Bindings == bindings);
+    EXPECT_EQ(DemoToBytes(read), bytes);
+
+    const size_t block = FirstRecordAt; // the block stands where version 1's records begin
+    const struct {
+        size_t At;
+        uint8_t Value;
+    } damages[] = {
+        {block, 12},                          // another number of actions
+        {block + 2, 1},                       // a key code above 255
+        {block + 7, uint8_t(PadButtonCount)}, // a pad button no pad has
+    };
+    for (const auto& d : damages) {
+        std::vector<uint8_t> damaged = bytes;
+        damaged[d.At] = d.Value;
+        EXPECT_EQ(ReadError(damaged), std::string(FileName) + ": bad header: bindings") << d.At;
+    }
+
+    const TDemo old = DemoFromBytes(SampleBytes(), FileName);
+    EXPECT_FALSE(old.Start.Bindings.has_value());
+    const TBindings before = VersionOneBindings();
+    EXPECT_EQ(ActionOfKey(before, 'P'), gaPause); // the pause came before the bindings
+    EXPECT_EQ(ActionOfKey(before, VK_F1), gaNone);
+    EXPECT_EQ(ActionOfPadButton(before, padBack), gaNone);
+    EXPECT_EQ(ActionOfKey(before, VK_SPACE), gaFire);
 }

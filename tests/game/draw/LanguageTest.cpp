@@ -14,6 +14,7 @@
 
 #include "game/draw/PlayOverlay.h"
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Language.h"
 #include "game/rules/Settings.h"
@@ -401,3 +402,63 @@ TEST(IntroFile, StartUpReadsTheIntroOfTheLanguageInForce) {
 }
 
 } // namespace
+
+// The controls screen shows a row for every action of the bindings table, with its
+// keys and pad button as the table has them now, in Finnish and in English; the menu's
+// hint names the key bound, and the classic game has no hint.
+TEST_F(ShownLanguage, ControlsScreenListsEveryActionFromTheTable) {
+    Game.GameScreen = gsMenu;
+    Game.ControlsIndex = ControlsBackRow; // no brackets in the rows
+    ASSERT_TRUE(BindKey(Game.Bindings, gaFire, 0, 'K'));
+    std::vector<std::string> finnish;
+    for (int row = 0; row < ControlsRowCount; ++row)
+        finnish.push_back(ControlsRowText(Game, row));
+    EXPECT_EQ(finnish[gaThrust], "Ty\xF6nt\xF6: W  Yl\xE4nuoli  Numero 8  |  -");
+    EXPECT_EQ(finnish[gaFire], "Ammu: K  V\xE4lily\xF6nti  -  |  A");
+    EXPECT_EQ(finnish[ControlsResetRow], "Palauta oletukset");
+    EXPECT_EQ(ControlsHintText(Game), "F1: Ohjaimet");
+
+    const TLanguageEnvironment env("en", std::nullopt);
+    ApplyLanguage(Game);
+    ASSERT_TRUE(Translating());
+    for (int a = 0; a < GameActionCount; ++a) {
+        const std::string label = ActionLabel(TGameAction(a));
+        EXPECT_EQ(finnish[size_t(a)].rfind(label + ": ", 0), 0u) << finnish[size_t(a)];
+        EXPECT_NE(Tr1252(label), label) << ActionKeyName(TGameAction(a)) << ": no English";
+        const std::string row = ControlsRowText(Game, a);
+        EXPECT_EQ(row.rfind(Tr1252(label) + ": ", 0), 0u) << row;
+        // Every key and the pad button the table holds is named in the row.
+        for (const uint16_t key : Game.Bindings.Actions[a].Keys)
+            if (key != 0) {
+                EXPECT_NE(row.find(KeyDisplayName(key)), std::string::npos) << row;
+            }
+        const int pad = Game.Bindings.Actions[a].PadButton;
+        if (pad != NoPadButton) {
+            EXPECT_NE(row.find("|  " + PadButtonDisplayName(pad)), std::string::npos) << row;
+        }
+    }
+    EXPECT_EQ(ControlsRowText(Game, gaFire), "Fire: K  Space  -  |  A");
+    EXPECT_EQ(ControlsRowText(Game, ControlsResetRow), "Reset to defaults");
+    EXPECT_EQ(ControlsRowText(Game, ControlsBackRow), "Back");
+    EXPECT_EQ(ControlsRowText(Game, ControlsRowCount), "");
+    EXPECT_EQ(ControlsTitleText(), "Controls");
+    EXPECT_EQ(ControlsHintText(Game), "F1: Controls");
+    // The selected slot in brackets, "?" while a key is awaited.
+    Game.ControlsIndex = gaFire;
+    Game.ControlsColumn = 1;
+    EXPECT_EQ(ControlsRowText(Game, gaFire), "Fire: K  [Space]  -  |  A");
+    Game.ControlsWaiting = true;
+    EXPECT_EQ(ControlsRowText(Game, gaFire), "Fire: K  [?]  -  |  A");
+    EXPECT_EQ(ControlsNoteText(Game), "Press a key or a pad button (Esc cancels, Delete clears)");
+
+    // The first game's strip from the same table: keys, or the pad's buttons.
+    EXPECT_EQ(StripText(Game), "Mouse: Turn   W: Thrust   K: Fire   P: Pause");
+    Game.PadLastUsed = true;
+    EXPECT_EQ(StripText(Game), "Right stick: Turn   Left stick: Thrust   A: Fire   Start: Pause");
+    SetTextLanguage("");
+    Game.PadLastUsed = false;
+    EXPECT_EQ(StripText(Game), "Hiiri: K\xE4\xE4nt\xF6   W: Ty\xF6nt\xF6   K: Ammu   P: Tauota");
+
+    Game.Classic = true;
+    EXPECT_EQ(ControlsHintText(Game), "");
+}

@@ -13,6 +13,7 @@
 #include "game/draw/DrawScreens.h"
 #include "game/draw/ScreenTexts.h"
 #include "game/draw/TextBands.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/SettingsPanel.h"
 #include "platform/core/Clock.h"
@@ -33,7 +34,13 @@ struct TScreenCase {
 
 std::vector<std::string> MenuLines(const TGameState& Game) {
     std::vector<std::string> lines;
-    if (Game.SettingsOpen) {
+    if (Game.ControlsOpen) {
+        lines.push_back(ControlsTitleText());
+        lines.push_back(ControlsTurnText());
+        for (int i = 0; i < ControlsRowCount; ++i)
+            lines.push_back(ControlsRowText(Game, i));
+        lines.push_back(ControlsNoteText(Game));
+    } else if (Game.SettingsOpen) {
         lines.push_back(SettingsTitleText());
         for (int i = 0; i < SettingsRowCount; ++i)
             lines.push_back(SettingsRowText(Game, i));
@@ -43,7 +50,7 @@ std::vector<std::string> MenuLines(const TGameState& Game) {
             lines.push_back(MenuEntryText(Game, i));
     }
     lines.push_back(Tr1252(CreditText));
-    lines.push_back(SettingsHintText(Game));
+    lines.push_back(MenuHintText(Game));
     lines.push_back(LogoText);
     return lines;
 }
@@ -75,6 +82,24 @@ const TScreenCase ScreenCases[] = {
          Game.SettingsOpen = true;
          Game.Language = "";
          Game.Classic = true;
+     },
+     false},
+    // The controls screen waiting for a key on the longest row, the note under the rows.
+    {"ControlsWaiting",
+     [](TGameState& Game) {
+         OpenControls(Game);
+         Game.ControlsIndex = gaRollLeft;
+         Game.ControlsColumn = 1;
+         Game.ControlsWaiting = true;
+     },
+     false},
+    // A key swapped from another action: its name in the note.
+    {"ControlsSwapped",
+     [](TGameState& Game) {
+         OpenControls(Game);
+         Game.ControlsIndex = gaRollRight;
+         Game.ControlsColumn = ControlsPadColumn;
+         Game.ControlsConflict = gaFullScreen;
      },
      false},
     // A new entry's name being typed: the default name and the hint.
@@ -148,21 +173,27 @@ TEST_F(TextFit, EveryLineStaysInsideTheSmallestWindowInEveryLanguage) {
             // A glyph wholly outside is gone; one cut by the view's edge has corners on it.
             // GL may hand a quad back whole or as two triangles. The bands behind the
             // texts and the selection's bar and mark (not in the classic game) are no
-            // glyphs, but must stay inside as well.
+            // glyphs, but must stay inside as well. The controls screen's band is black, as
+            // no glyph is; it runs past the view's edge on purpose, and is left out.
+            const auto isBand = [](const std::vector<TFeedbackVertex>& Polygon) {
+                return !Polygon.empty() && Polygon[0].R + Polygon[0].G + Polygon[0].B == 0;
+            };
             size_t polygons = 0;
             for (const auto& polygon : feedback.Polygons)
-                polygons += !DecorationColour(polygon[0].R, polygon[0].G, polygon[0].B);
+                polygons += !isBand(polygon) &&
+                            !DecorationColour(polygon[0].R, polygon[0].G, polygon[0].B);
             EXPECT_TRUE(polygons == glyphs || polygons == 2 * glyphs)
                 << polygons << " polygons for " << glyphs << " glyphs:\n"
                 << shown;
             float left = SmallestWidth, right = 0, bottom = SmallestHeight, top = 0;
             for (const auto& polygon : feedback.Polygons)
-                for (const TFeedbackVertex& v : polygon) {
-                    left = std::min(left, v.X);
-                    right = std::max(right, v.X);
-                    bottom = std::min(bottom, v.Y);
-                    top = std::max(top, v.Y);
-                }
+                if (!isBand(polygon))
+                    for (const TFeedbackVertex& v : polygon) {
+                        left = std::min(left, v.X);
+                        right = std::max(right, v.X);
+                        bottom = std::min(bottom, v.Y);
+                        top = std::max(top, v.Y);
+                    }
             EXPECT_GT(left, 0.5f) << shown;
             EXPECT_LT(right, SmallestWidth - 0.5f) << shown;
             EXPECT_GT(bottom, 0.5f) << shown;

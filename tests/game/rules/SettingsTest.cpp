@@ -61,7 +61,7 @@ TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\n"
               "Music=6\r\nLanguage=\r\nWindowWidth=0\r\nWindowHeight=0\r\n"
               "WindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
     EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
     EXPECT_TRUE(Messages.Texts.empty());
 }
@@ -80,7 +80,7 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
               "Volume=10\r\nFullScreen=1\r\nMusic=6\r\nLanguage=\r\nWindowWidth=0\r\n"
               "WindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n[Other]\r\nKey=value\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n[Other]\r\nKey=value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
@@ -120,7 +120,7 @@ TEST_F(GameFiles, AFixedSetOfSettingsIsWrittenByteForByteAsBefore) {
               "[Settings]\r\nFuture=7\r\nInvMouse=1\r\nResolution=0\r\nFullScreen=0\r\n"
               "Volume=3\r\nMusic=10\r\nLanguage=en\r\nWindowWidth=844\r\nWindowHeight=696\r\n"
               "WindowMaximized=1\r\nClassic=1\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
     SetTextLanguage("");
 }
 
@@ -216,13 +216,13 @@ TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
               "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
     Game.InvMouse = true;
     SaveChangedFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
               "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
     // Nothing changed since: the file is left alone.
     Dir.WriteFile("peli.ini", "untouched");
     SaveChangedFiles(Game);
@@ -276,7 +276,7 @@ TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
               "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
 }
 
 TEST_F(GameFiles, ScoresNotSavedOverATableThatCouldNotBeMovedAsideAreReported) {

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "game/draw/ScreenTexts.h"
+#include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
 #include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
@@ -314,11 +315,55 @@ TEST_F(DesktopShell, VirtualPadTurnsTheCraftAndWorksTheMenus) {
     pad.SetButton(TVirtualPad::Start, true);
     Frame();
     EXPECT_TRUE(Form->Game.FadeOut);
-    // Back is Escape: on the menu it selects "Lopeta".
+    // B is Escape: on the menu it selects "Lopeta".
     Form->Game.FadeOut = false;
-    pad.SetButton(TVirtualPad::Back, true);
+    pad.SetButton(TVirtualPad::Start, false);
+    pad.SetButton(TVirtualPad::B, true);
     Frame();
     EXPECT_EQ(Form->Game.MenuIndex, miQuit);
+    pad.SetButton(TVirtualPad::B, false);
+    Frame();
+    // Back, the controls action's button, opens the controls screen there, and nothing
+    // else; B closes it again.
+    pad.SetButton(TVirtualPad::Back, true);
+    Frame();
+    EXPECT_TRUE(Form->Game.ControlsOpen);
+    EXPECT_EQ(Form->Game.MenuIndex, miQuit);
+    pad.SetButton(TVirtualPad::Back, false);
+    Frame();
+    pad.SetButton(TVirtualPad::B, true);
+    Frame();
+    EXPECT_FALSE(Form->Game.ControlsOpen);
+    pad.SetButton(TVirtualPad::B, false);
+    Frame();
+
+    // The controls screen waits for a pad button: Y becomes fire's, and A fires no more.
+    Form->Game.GameScreen = gsMenu;
+    OpenControls(Form->Game);
+    Form->Game.ControlsIndex = gaFire;
+    Form->Game.ControlsColumn = ControlsPadColumn;
+    pad.SetButton(TVirtualPad::A, true); // Enter: waits; A still held is no choice
+    Frame();
+    EXPECT_TRUE(Form->Game.ControlsWaiting);
+    Frame();
+    EXPECT_TRUE(Form->Game.ControlsWaiting);
+    pad.SetButton(TVirtualPad::A, false);
+    Frame();
+    pad.SetButton(TVirtualPad::Y, true);
+    Frame();
+    EXPECT_FALSE(Form->Game.ControlsWaiting);
+    EXPECT_EQ(Form->Game.Bindings.Actions[gaFire].PadButton, padY);
+    pad.SetButton(TVirtualPad::Y, false);
+    Frame();
+    Form->Game.ControlsOpen = false;
+    Form->Game.GameScreen = gsPlay;
+    pad.SetButton(TVirtualPad::A, true);
+    Frame();
+    EXPECT_FALSE(Form->DXInput->States.test(isButton1));
+    pad.SetButton(TVirtualPad::A, false);
+    pad.SetButton(TVirtualPad::Y, true);
+    Frame();
+    EXPECT_TRUE(Form->DXInput->States.test(isButton1));
 }
 
 TEST_F(DesktopShell, F12SavesTheFrameAsAPngOfTheWindowsSize) {
