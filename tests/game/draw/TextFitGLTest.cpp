@@ -180,8 +180,8 @@ TEST_F(TextFit, EveryLineStaysInsideTheSmallestWindowInEveryLanguage) {
             };
             size_t polygons = 0;
             for (const auto& polygon : feedback.Polygons)
-                polygons += !isBand(polygon) &&
-                            !DecorationColour(polygon[0].R, polygon[0].G, polygon[0].B);
+                polygons +=
+                    !isBand(polygon) && !DecorationColour(polygon[0].R, polygon[0].G, polygon[0].B);
             EXPECT_TRUE(polygons == glyphs || polygons == 2 * glyphs)
                 << polygons << " polygons for " << glyphs << " glyphs:\n"
                 << shown;

@@ -80,7 +80,8 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
               "Volume=10\r\nFullScreen=1\r\nMusic=6\r\nLanguage=\r\nWindowWidth=0\r\n"
               "WindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n[Other]\r\nKey=value\r\n");
+              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n[Other]\r\nKey="
+              "value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
