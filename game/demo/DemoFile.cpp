@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 
@@ -225,9 +226,26 @@ void ReadTable(TByteReader& R, THighScore (&Table)[HighScoreCount]) {
     HighScoresFromBytes(R.Slice(size_t(HighScoreFileSize)), Table);
 }
 
+bool IsDemoSetting(const std::string& Key) {
+    for (const char* known : DemoSettingKeys)
+        if (Key == known) return true;
+    return false;
+}
+
+// A short text: its length byte, then its bytes.
+void WriteShortText(TByteWriter& W, const std::string& Text) {
+    W.U8(uint8_t(Text.size()));
+    W.Raw(Text.data(), Text.size());
+}
+std::string ReadShortText(TByteReader& R) {
+    const uint8_t length = R.U8();
+    const std::vector<uint8_t> text = R.Slice(length);
+    return std::string(text.begin(), text.end());
+}
+
 void WriteStart(TByteWriter& W, const TDemoStart& S) {
     W.Raw(DemoMagic, sizeof DemoMagic);
-    W.U32(DemoVersion);
+    W.U32(S.Version);
     W.U8(uint8_t((S.InvMouse ? hfInvMouse : 0) | (S.FullScreen ? hfFullScreen : 0)));
     W.I32(S.Resolution);
     W.F32(S.IntroScroll);
@@ -237,22 +255,31 @@ void WriteStart(TByteWriter& W, const TDemoStart& S) {
         W.U32(uint32_t(line.size()));
         W.Raw(line.data(), line.size());
     }
+    if (S.Version < 2) return;
+    W.U8(uint8_t(S.Settings.size()));
+    for (const auto& setting : S.Settings) {
+        WriteShortText(W, setting.first);
+        WriteShortText(W, setting.second);
+    }
+    WriteTable(W, S.OtherHighScores);
 }
 
-void ReadMagicAndVersion(TByteReader& R) {
+uint32_t ReadMagicAndVersion(TByteReader& R) {
     char magic[sizeof DemoMagic] = {};
     if (R.Left() < sizeof magic) R.Fail("not a Kelvaro demo");
     R.Raw(magic, sizeof magic);
     if (std::memcmp(magic, DemoMagic, sizeof magic) != 0) R.Fail("not a Kelvaro demo");
     const uint32_t version = R.U32();
-    if (version != DemoVersion)
-        R.Fail("demo version " + std::to_string(version) + "; this program plays version " +
-               std::to_string(DemoVersion));
+    if (version < OldestDemoVersion || version > DemoVersion)
+        R.Fail("demo version " + std::to_string(version) + "; this program plays versions " +
+               std::to_string(OldestDemoVersion) + " and " + std::to_string(DemoVersion));
+    return version;
 }
 
 TDemoStart ReadStart(TByteReader& R) {
-    ReadMagicAndVersion(R);
+    const uint32_t version = ReadMagicAndVersion(R);
     TDemoStart s;
+    s.Version = version;
     const uint8_t flags = R.U8();
     if (flags & ~hfKnown) R.Bad("unknown flags", 0);
     s.InvMouse = flags & hfInvMouse;
@@ -273,8 +300,32 @@ TDemoStart ReadStart(TByteReader& R) {
         const std::vector<uint8_t> text = R.Slice(length);
         s.IntroLines.emplace_back(text.begin(), text.end());
     }
+    if (version < 2) return s;
+    const uint8_t settings = R.U8();
+    TGameSettings check;
+    for (uint8_t i = 0; i < settings; ++i) {
+        std::string key = ReadShortText(R);
+        std::string value = ReadShortText(R);
+        const TSettingRow* row = IsDemoSetting(key) ? FindSetting(key) : nullptr;
+        if (row == nullptr) R.Bad("setting \"" + key + "\"", 0);
+        if (!SetSettingText(*row, check, value))
+            R.Bad("value \"" + value + "\" of setting " + key, 0);
+        s.Settings.emplace_back(std::move(key), std::move(value));
+    }
+    ReadTable(R, s.OtherHighScores);
     return s;
 }
+
+} // namespace
+
+const char* const DemoSettingKeys[5] = {"MouseSensitivity", "StickSensitivity", "PadInvert",
+                                        "FireToggle", "GameSpeed"};
+
+TDemoStart::TDemoStart() {
+    DefaultHighScores(OtherHighScores); // as no "score-assist.dat" gives
+}
+
+namespace {
 
 void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
     switch (Record.Kind) {

@@ -7,23 +7,36 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/demo/FrameProbe.h"
 #include "game/rules/GameState.h"
 #include "platform/sdl/Input.h"
 
-// The version this program writes and plays.
-constexpr uint32_t DemoVersion = 1;
+// The version this program writes; it plays the one before too (version 1: every
+// setting beyond the header's at its default, the other table the default one).
+constexpr uint32_t DemoVersion = 2;
+constexpr uint32_t OldestDemoVersion = 1;
+
+// The settings a demo keeps beyond the header's flags, by their keys in "peli.ini": the
+// ones the rules read while playing.
+extern const char* const DemoSettingKeys[5];
 
 // What the game started from: what FormCreate reads from its files, and the view.
 struct TDemoStart {
+    uint32_t Version = DemoVersion; // as read; written back in the same version
     bool InvMouse = false;
     int32_t Resolution = 2;   // 0 to 3
     bool FullScreen = true;   // the view the game was recorded in
     float IntroScroll = 1.0f; // 0 when "intro.txt" could not be read
     THighScore HighScores[HighScoreCount];
     std::vector<std::string> IntroLines; // Windows-1252, as read
+    // Version 2: the settings of DemoSettingKeys as "peli.ini" writes them (any of them
+    // left out: its default), and the table not in force (TGameState::OtherHighScores).
+    std::vector<std::pair<std::string, std::string>> Settings;
+    THighScore OtherHighScores[HighScoreCount];
+    TDemoStart();
 };
 
 // What one frame read besides the game's own state, and how it left the generator.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/sdl/Application.h"
@@ -60,6 +61,14 @@ bool TDemoPlayer::LoadStartState(TGameState& Game, const std::string& ExeDir) {
     Game.EditIndex = -1;
     Game.IntroLines = s.IntroLines;
     Game.IntroScroll = s.IntroScroll;
+    // The settings the rules read in play, as recorded (checked when the file was read);
+    // the table in force is the recorded speed's, the other kept beside it.
+    for (const auto& setting : s.Settings)
+        if (const TSettingRow* row = FindSetting(setting.first))
+            SetSettingText(*row, Game, setting.second);
+    Game.AssistedTable = IsAssistedSpeed(Game.GameSpeed);
+    std::copy(std::begin(s.OtherHighScores), std::end(s.OtherHighScores),
+              std::begin(Game.OtherHighScores));
     return true;
 }
 

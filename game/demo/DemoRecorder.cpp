@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 
@@ -63,6 +64,11 @@ void TDemoRecorder::Attach(TDemoHost& Form) {
     s.IntroScroll = game.IntroScroll;
     std::copy(std::begin(game.HighScores), std::end(game.HighScores), std::begin(s.HighScores));
     s.IntroLines = game.IntroLines;
+    for (const char* key : DemoSettingKeys)
+        if (const TSettingRow* row = FindSetting(key))
+            s.Settings.emplace_back(key, SettingText(*row, game));
+    std::copy(std::begin(game.OtherHighScores), std::end(game.OtherHighScores),
+              std::begin(s.OtherHighScores));
     FGame = &game;
 }
 

@@ -135,7 +135,7 @@ void DrawMenuEntries(const TGameState& Game, double t) {
 // In the entries' place: "Asetukset" and the panel's rows, drawn as the entries are.
 void DrawSettingsPanel(const TGameState& Game, double t) {
     DrawGameText(SettingsTitleText());
-    for (int i = 0; i < SettingsRowCount; ++i) {
+    for (int i = 0; i < SettingsRowCount(Game); ++i) {
         glPushMatrix();
         RowColour(i == Game.SettingsIndex, t);
         glTranslatef(MenuEntryIndent, float(-i - 2), 0);
