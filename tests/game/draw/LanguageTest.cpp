@@ -102,7 +102,7 @@ void ExpectOriginal(const TShownTexts& t) {
                                             "Koko n\xE4yt\xF6n koko: ty\xF6p\xF6yt\xE4",
                                             "N\xE4ytt\xF6: N\xE4ytt\xF6 1",
                                             "Pystytahdistus: p\xE4\xE4ll\xE4",
-                                            "Kuvataajuuden raja: 60",
+                                            "Kuvataajuus: 60",
                                             "Takaisin",
                                             "< Saavutettavuus >",
                                             "Pelin nopeus: 100 %",
