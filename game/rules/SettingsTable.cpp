@@ -146,7 +146,7 @@ double GameSpeedFactor(const std::string& Value) {
 std::string DisplayNameText(int32_t Display) {
     const std::vector<std::string>& names = DisplayNames();
     // A long name is cut so that its row stays on a 640 x 480 screen.
-    constexpr size_t LongestName = 18;
+    constexpr size_t LongestName = 14;
     if (Display >= 0 && size_t(Display) < names.size() && !names[size_t(Display)].empty())
         return names[size_t(Display)].substr(0, LongestName);
     // "N\xE4ytt\xF6 2": a display the system names not (or not now connected).
