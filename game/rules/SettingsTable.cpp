@@ -128,10 +128,8 @@ const TSettingRow* GroupSetting(TSettingGroup Group, int Index) {
 }
 
 double SensitivityFactor(const std::string& Value) {
-    const TChoiceSetting choice =
-        MakeChoice(&TGameSettings::MouseSensitivity, SensitivityChoices, SensitivityOneStep);
     int step = SensitivityOneStep;
-    for (int i = 0; i < choice.Count; ++i)
+    for (int i = 0; i < int(std::size(SensitivityChoices)); ++i)
         if (Value == SensitivityChoices[i].Value) step = i;
     if (step == SensitivityOneStep) return 1.0; // exactly the original's arithmetic
     return std::exp2((step - SensitivityOneStep) / 2.0);

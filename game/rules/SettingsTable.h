@@ -259,8 +259,8 @@ constexpr TFlagSetting MakeOnOff(bool TGameSettings::*Field, bool Default) {
 }
 
 // The table, in the file's key order: the original two keys first, then the later ones
-// in the order they came, each new one last. The panel shows the rows with a label in
-// this order, then "Takaisin".
+// in the order they came, each new one last. The panel shows the rows with a label group
+// by group (the row's Group), each group's in this order, then "Takaisin".
 inline constexpr TSettingRow SettingRows[] = {
     // TRANSLATORS: Settings panel row (Controls), followed by ": " and the value for off
     // or on. Row and value together at most 30 characters, as for every row.
