@@ -212,11 +212,11 @@ TEST(DemoFile, APadRecordAwayFromItsFrameIsAnError) {
     TDemo demo;
     demo.Records = {FrameRecord(1000, 16, 7, {}, 1.0f)};
     const std::vector<uint8_t> bytes = DemoToBytes(demo);
-    const size_t header = 265; // no intro lines
+    const size_t header = 265 + 1 + 240; // no intro lines, no settings, the other table
     ASSERT_EQ(bytes[header], 'F');
     std::vector<uint8_t> early = bytes;
     early.insert(early.begin() + header, {'G', 1});
-    EXPECT_NE(ReadError(early).find("bad pad record at byte 265"), std::string::npos)
+    EXPECT_NE(ReadError(early).find("bad pad record at byte 506"), std::string::npos)
         << ReadError(early);
     // A second one after the frame's own.
     const size_t padRecord = bytes.size() - 253 - 2; // before the end record
