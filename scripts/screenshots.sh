@@ -62,3 +62,21 @@ for language in fi $(grep -v '^#' "$root/po/LINGUAS"); do
   cp "$work/menu-$language.png" "$out/"
 done
 ls -l "$out"
+
+# The settings panel, in Finnish and in English: Tab on the menu, Right on the group's
+# row to the Controls group, a step of the mouse's sensitivity; captured at 640x480 in a
+# window, the smallest the game is played at.
+panel() { # LANGUAGE FILE
+  rm -f "$work/peli.ini" "$work/panel.png"
+  printf '[Settings]\r\nResolution=0\r\nFullScreen=0\r\nWindowWidth=640\r\nWindowHeight=480\r\nLanguage=%s\r\n' \
+    "$1" >"$work/peli.ini"
+  printf 'frame %s\n' '65 key 27' '100 key 9' '110 key 39' '112 key 40' '113 key 40' \
+    '114 key 39' '150 key 27' '151 key 27' '152 key 27' >"$work/panel.txt"
+  (cd "$work" && env -u DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" LC_ALL=C \
+    timeout 300 bash "$root/scripts/with-display.sh" ./kelvaro --no-sound --seed 2 \
+    --clock-step 50 --script panel.txt --messages-to-stderr --capture-at 143:panel.png)
+  cp "$work/panel.png" "$out/$2"
+}
+panel fi settings-fi.png
+panel en settings-en.png
+ls -l "$out"/settings-*.png

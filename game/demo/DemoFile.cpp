@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 
@@ -255,9 +256,26 @@ TBindings ReadBindingsBlock(TByteReader& R) {
     return b;
 }
 
+bool IsDemoSetting(const std::string& Key) {
+    for (const char* known : DemoSettingKeys)
+        if (Key == known) return true;
+    return false;
+}
+
+// A short text: its length byte, then its bytes.
+void WriteShortText(TByteWriter& W, const std::string& Text) {
+    W.U8(uint8_t(Text.size()));
+    W.Raw(Text.data(), Text.size());
+}
+std::string ReadShortText(TByteReader& R) {
+    const uint8_t length = R.U8();
+    const std::vector<uint8_t> text = R.Slice(length);
+    return std::string(text.begin(), text.end());
+}
+
 void WriteStart(TByteWriter& W, const TDemoStart& S) {
     W.Raw(DemoMagic, sizeof DemoMagic);
-    W.U32(S.Bindings ? DemoVersion : OldestDemoVersion);
+    W.U32(S.Version);
     W.U8(uint8_t((S.InvMouse ? hfInvMouse : 0) | (S.FullScreen ? hfFullScreen : 0)));
     W.I32(S.Resolution);
     W.F32(S.IntroScroll);
@@ -267,7 +285,14 @@ void WriteStart(TByteWriter& W, const TDemoStart& S) {
         W.U32(uint32_t(line.size()));
         W.Raw(line.data(), line.size());
     }
-    if (S.Bindings) WriteBindingsBlock(W, *S.Bindings);
+    if (S.Version < 2) return;
+    WriteBindingsBlock(W, S.Bindings ? *S.Bindings : DefaultBindings());
+    W.U8(uint8_t(S.Settings.size()));
+    for (const auto& setting : S.Settings) {
+        WriteShortText(W, setting.first);
+        WriteShortText(W, setting.second);
+    }
+    WriteTable(W, S.OtherHighScores);
 }
 
 uint32_t ReadMagicAndVersion(TByteReader& R) {
@@ -285,6 +310,7 @@ uint32_t ReadMagicAndVersion(TByteReader& R) {
 TDemoStart ReadStart(TByteReader& R) {
     const uint32_t version = ReadMagicAndVersion(R);
     TDemoStart s;
+    s.Version = version;
     const uint8_t flags = R.U8();
     if (flags & ~hfKnown) R.Bad("unknown flags", 0);
     s.InvMouse = flags & hfInvMouse;
@@ -305,9 +331,33 @@ TDemoStart ReadStart(TByteReader& R) {
         const std::vector<uint8_t> text = R.Slice(length);
         s.IntroLines.emplace_back(text.begin(), text.end());
     }
-    if (version >= 2) s.Bindings = ReadBindingsBlock(R);
+    if (version < 2) return s;
+    s.Bindings = ReadBindingsBlock(R);
+    const uint8_t settings = R.U8();
+    TGameSettings check;
+    for (uint8_t i = 0; i < settings; ++i) {
+        std::string key = ReadShortText(R);
+        std::string value = ReadShortText(R);
+        const TSettingRow* row = IsDemoSetting(key) ? FindSetting(key) : nullptr;
+        if (row == nullptr) R.Bad("setting \"" + key + "\"", 0);
+        if (!SetSettingText(*row, check, value))
+            R.Bad("value \"" + value + "\" of setting " + key, 0);
+        s.Settings.emplace_back(std::move(key), std::move(value));
+    }
+    ReadTable(R, s.OtherHighScores);
     return s;
 }
+
+} // namespace
+
+const char* const DemoSettingKeys[5] = {"MouseSensitivity", "StickSensitivity", "PadInvert",
+                                        "FireToggle", "GameSpeed"};
+
+TDemoStart::TDemoStart() {
+    DefaultHighScores(OtherHighScores); // as no "score-assist.dat" gives
+}
+
+namespace {
 
 void WriteRecord(TByteWriter& W, const TDemoRecord& Record) {
     switch (Record.Kind) {

@@ -8,20 +8,28 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/demo/FrameProbe.h"
 #include "game/rules/GameState.h"
 #include "platform/sdl/Input.h"
 
-// The version this program writes, and the oldest it plays. Version 2 adds the bindings
-// the game was played with; a version 1 demo was played with the keys the game had
-// before they could be bound (VersionOneBindings).
+// The version this program writes; it plays the one before too. Version 2 adds the
+// bindings the game was played with, the settings the rules read in play and the other
+// high-score table; a version 1 demo was played with the keys the game had before they
+// could be bound (VersionOneBindings), every setting beyond the header's at its default
+// and the default other table.
 constexpr uint32_t DemoVersion = 2;
 constexpr uint32_t OldestDemoVersion = 1;
 
+// The settings a demo keeps beyond the header's flags, by their keys in "peli.ini": the
+// ones the rules read while playing.
+extern const char* const DemoSettingKeys[5];
+
 // What the game started from: what FormCreate reads from its files, and the view.
 struct TDemoStart {
+    uint32_t Version = DemoVersion; // as read; written back in the same version
     bool InvMouse = false;
     int32_t Resolution = 2;   // 0 to 3
     bool FullScreen = true;   // the view the game was recorded in
@@ -31,6 +39,11 @@ struct TDemoStart {
     // The bindings in force at the start (version 2); none: a version 1 demo, written
     // back as one.
     std::optional<TBindings> Bindings;
+    // Version 2: the settings of DemoSettingKeys as "peli.ini" writes them (any of them
+    // left out: its default), and the table not in force (TGameState::OtherHighScores).
+    std::vector<std::pair<std::string, std::string>> Settings;
+    THighScore OtherHighScores[HighScoreCount];
+    TDemoStart();
 };
 
 // What a version 1 demo was played with: the default keys, and none for the controls

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/sdl/Application.h"
@@ -65,6 +66,14 @@ bool TDemoPlayer::LoadStartState(TGameState& Game, const std::string& ExeDir) {
     Game.IntroScroll = s.IntroScroll;
     // The keys it was played with, whatever is bound now.
     Game.Bindings = s.Bindings ? *s.Bindings : VersionOneBindings();
+    // The settings the rules read in play, as recorded (checked when the file was read);
+    // the table in force is the recorded speed's, the other kept beside it.
+    for (const auto& setting : s.Settings)
+        if (const TSettingRow* row = FindSetting(setting.first))
+            SetSettingText(*row, Game, setting.second);
+    Game.AssistedTable = IsAssistedSpeed(Game.GameSpeed);
+    std::copy(std::begin(s.OtherHighScores), std::end(s.OtherHighScores),
+              std::begin(Game.OtherHighScores));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Translation.h"
@@ -79,6 +80,11 @@ void TDemoRecorder::Attach(TDemoHost& Form) {
     std::copy(std::begin(game.HighScores), std::end(game.HighScores), std::begin(s.HighScores));
     s.IntroLines = game.IntroLines;
     s.Bindings = game.Bindings;
+    for (const char* key : DemoSettingKeys)
+        if (const TSettingRow* row = FindSetting(key))
+            s.Settings.emplace_back(key, SettingText(*row, game));
+    std::copy(std::begin(game.OtherHighScores), std::end(game.OtherHighScores),
+              std::begin(s.OtherHighScores));
     FGame = &game;
 }
 

@@ -202,18 +202,19 @@ void DrawMenuEntries(const TGameState& Game, const TGameAssets& Assets, double t
 void DrawSettingsPanel(const TGameState& Game, const TGameAssets& Assets, double t) {
     // More rows than the menu's entries: the panel is made smaller, as far as needed for
     // its last row to stay above the bottom of the view.
-    const float lines = float(SettingsRowCount) + PanelLinesBelowLast;
+    const int rowCount = SettingsRowCount(Game);
+    const float lines = float(rowCount) + PanelLinesBelowLast;
     if (lines > PanelRoom) glScalef(PanelRoom / lines, PanelRoom / lines, 1);
     if (!Game.Classic) {
         std::vector<std::string> rows;
-        for (int i = 0; i < SettingsRowCount; ++i)
+        for (int i = 0; i < rowCount; ++i)
             rows.push_back(SettingsRowText(Game, i));
         DrawListBand(Game, Assets, SettingsTitleText(), rows, MenuEntryIndent, 2,
                      Game.SettingsIndex);
         TextColour(Game, 1, 1, 1);
     }
     DrawGameText(SettingsTitleText());
-    for (int i = 0; i < SettingsRowCount; ++i) {
+    for (int i = 0; i < rowCount; ++i) {
         glPushMatrix();
         RowColour(Game, i == Game.SettingsIndex, t);
         glTranslatef(MenuEntryIndent, float(-i - 2), 0);

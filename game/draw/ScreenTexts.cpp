@@ -183,6 +183,7 @@ std::string ValueText(const TFlagSetting& Flag, const TGameSettings& Settings) {
     return Tr1252(Flag.Names[Settings.*Flag.Field ? 1 : 0]);
 }
 std::string ValueText(const TNumberSetting& Number, const TGameSettings& Settings) {
+    if (Number.Text != nullptr) return Number.Text(Settings.*Number.Field);
     return std::to_string(Settings.*Number.Field);
 }
 std::string ValueText(const TChoiceSetting& Choice, const TGameSettings& Settings) {
@@ -201,8 +202,11 @@ std::string SettingValueText(const TSettingRow& Row, const TGameSettings& Settin
 }
 
 std::string SettingsRowText(const TGameState& Game, int Row) {
-    if (Row == SettingsBackRow) return Tr1252(BackText);
-    const TSettingRow* setting = PanelSetting(Row);
+    if (Row == SettingsBackRow(Game)) return Tr1252(BackText);
+    // "< \xC4\xE4ni >": Left and Right turn to the other groups.
+    if (Row == SettingsGroupRow)
+        return "< " + Tr1252(SettingGroupName(ShownSettingGroup(Game))) + " >";
+    const TSettingRow* setting = SettingsRowSetting(Game, Row);
     if (setting == nullptr) return std::string();
     return Tr1252(setting->Label) + LabelSeparator + SettingValueText(*setting, Game);
 }

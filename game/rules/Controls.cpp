@@ -5,6 +5,7 @@
 #include "game/rules/Pause.h"
 #include "game/rules/ScreenFlow.h"
 #include "game/rules/Settings.h"
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Clock.h"
 
 namespace {
@@ -150,8 +151,10 @@ bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
     // A paused craft does not turn: the pointer moves over the pause menu, and turn rates
     // gathered meanwhile would throw the craft about on resume.
     if (!Game.Paused) {
-        p.YawRate = float(p.YawRate + dx / MousePixelsPerRadian);
-        p.PitchRate = float(p.PitchRate - dy / MousePixelsPerRadian);
+        // At 1x the factor is exactly 1: the original's arithmetic, bit for bit.
+        const double factor = SensitivityFactor(Game.MouseSensitivity);
+        p.YawRate = float(p.YawRate + dx * factor / MousePixelsPerRadian);
+        p.PitchRate = float(p.PitchRate - dy * factor / MousePixelsPerRadian);
     }
 
     bool wrapped = false;
@@ -181,6 +184,7 @@ bool MouseMoveRule(TGameState& Game, int& X, int& Y, int Width, int Height,
 
 void MouseButtonDown(TGameState& Game) {
     Game.MouseFire = true;
+    Game.FirePressed = true;
 }
 void MouseButtonUp(TGameState& Game) {
     Game.MouseFire = false;

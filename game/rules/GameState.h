@@ -146,6 +146,23 @@ struct TGameSettings {
     bool ControlsLearnt = false;
     // What the player presses for each action ([Controls], after [Settings]).
     TBindings Bindings = DefaultBindings();
+    // The controls: the mouse's and the right stick's turning as a percentage of the
+    // original's (a step of SensitivityChoices), the pad's vertical turn inverted, and
+    // the fire buttons held (false) or pressed once to start and once to stop (true).
+    std::string MouseSensitivity;
+    std::string StickSensitivity;
+    std::string PadInvert; // "mouse": as InvMouse, "on", "off"
+    bool FireToggle = false;
+    // The display: full screen at the desktop's own size ("desktop") or at Resolution's
+    // mode ("mode"); the display's SDL index; buffer swaps waiting for the display; the
+    // most frames a second ("60", "30", "display": its refresh rate, "none").
+    std::string FullScreenSize;
+    int32_t Display = 0;
+    bool VSync = true;
+    std::string FrameCap;
+    // The game's speed in percent ("100", "75", "50"): a slower game is an assisted one,
+    // whose scores go to a table of their own.
+    std::string GameSpeed;
     // The file as read, so that keys this program does not know are written back.
     std::unique_ptr<TIniFile> IniFile;
     // False when an unreadable "peli.ini" could not be moved aside: saving would then
@@ -183,7 +200,8 @@ struct TGameState : TGameFolders, TGameSettings {
     // The settings panel drawn over the menu in place of its entries; MenuIndex stays
     // as it was while it is open.
     bool SettingsOpen = false;
-    int32_t SettingsIndex = 0;
+    int32_t SettingsGroup = 1; // the group shown (TSettingGroup, from sgSound)
+    int32_t SettingsIndex = 0; // the row: 0 the group's, then its settings, then "Takaisin"
 
     // The controls screen, over the menu in place of its entries like the settings
     // panel (F1), or over the paused play: one row per action, then "Palauta oletukset"
@@ -211,6 +229,14 @@ struct TGameState : TGameFolders, TGameSettings {
     // The table as "score.dat" last held it (read, or written or tried to be), so that
     // the table is saved during the run only when it changed.
     std::vector<uint8_t> HighScoresOnDisk;
+    // The other table: the assisted games' ("score-assist.dat") while HighScores holds
+    // the full-speed games' ("score.dat"), and the other way round while AssistedTable.
+    // The one in force follows GameSpeed (SyncHighScoreTable), so the menu's table and a
+    // finished game's entry are the speed's own.
+    bool AssistedTable = false;
+    THighScore OtherHighScores[HighScoreCount];
+    bool SaveOtherHighScoresAllowed = true;
+    std::vector<uint8_t> OtherHighScoresOnDisk;
 
     // Intro ("intro.txt").
     std::vector<std::string> IntroLines;
@@ -225,6 +251,17 @@ struct TGameState : TGameFolders, TGameSettings {
     // Play.
     TPlayer Player;
     bool MouseFire = false; // a mouse button is held
+    // Fire by toggle (FireToggle): the laser is on (FireLatched) from one press of a fire
+    // key or button to the next. FirePressed: a mouse button went down since the last
+    // tick; FireKeyHeld: the fire state as the last tick saw it.
+    bool FireLatched = false;
+    bool FirePressed = false;
+    bool FireKeyHeld = false;
+    // The game in progress runs at this fraction of the full speed (GameSpeed, taken at
+    // its start), its scores going to the assisted table when below 1; SimulationCredit
+    // counts the ticks it is owed.
+    double PlaySpeed = 1.0;
+    double SimulationCredit = 0;
     TFly Flies[FlySlots];
     int32_t FlyCount = 0;
     TSmoke Smokes[SmokeSlots];

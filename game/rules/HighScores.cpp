@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "game/rules/SettingsTable.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Translation.h"
@@ -111,6 +112,16 @@ void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCoun
     const int entry = Game.EditIndex;
     if (entry >= 0 && entry < HighScoreCount && NameLength(Table[entry]) == 0)
         SetName(Table[entry], Tr1252(DefaultEntryName));
+}
+
+bool SyncHighScoreTable(TGameState& Game) {
+    if (IsAssistedSpeed(Game.GameSpeed) == Game.AssistedTable) return false;
+    for (int i = 0; i < HighScoreCount; ++i)
+        std::swap(Game.HighScores[i], Game.OtherHighScores[i]);
+    std::swap(Game.HighScoresOnDisk, Game.OtherHighScoresOnDisk);
+    std::swap(Game.SaveHighScoresAllowed, Game.SaveOtherHighScoresAllowed);
+    Game.AssistedTable = !Game.AssistedTable;
+    return true;
 }
 
 void EnterScore(TGameState& Game, uint32_t S) {

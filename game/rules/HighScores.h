@@ -63,6 +63,11 @@ void HighScoresAsSaved(const TGameState& Game, THighScore (&Table)[HighScoreCoun
 // An entered score is an event (peScoreEntered).
 void EnterScore(TGameState& Game, uint32_t S);
 
+// The table in force made the one of GameSpeed's kind: the assisted speeds' own table
+// or the full speed's, the other kept aside (OtherHighScores). Whether they changed
+// places.
+bool SyncHighScoreTable(TGameState& Game);
+
 // The name as text. A length byte above 16 (a damaged file) reads as 16.
 int NameLength(const THighScore& Entry);
 std::string NameOf(const THighScore& Entry);

@@ -1,7 +1,9 @@
 // ScreenFlow.cpp -- fades, screen transitions and NewGame.
 #include "game/rules/ScreenFlow.h"
 
+#include "game/rules/HighScores.h"
 #include "game/rules/Settings.h"
+#include "game/rules/SettingsTable.h"
 #include "game/rules/Simulation.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -112,6 +114,12 @@ void NewGame(TGameState& Game, TGameHost& Host) {
     p.RollRate = 0;
 
     Game.MouseFire = false;
+    Game.FireLatched = false;
+    Game.FirePressed = false;
+    Game.FireKeyHeld = false;
+    Game.PlaySpeed = GameSpeedFactor(Game.GameSpeed);
+    SyncHighScoreTable(Game); // its score goes to the table of its speed
+    Game.SimulationCredit = 0;
     Game.FlyCount = 0;
     for (int i = 0; i < StartFlyCount; ++i)
         SpawnFly(Game);

@@ -17,6 +17,7 @@
 
 const char* const SettingsFileName = "peli.ini";
 const char* const HighScoreFileName = "score.dat";
+const char* const AssistHighScoreFileName = "score-assist.dat";
 const char* const IntroFileName = "intro.txt";
 const char* const LocaleFolderName = "locale/";
 
@@ -57,8 +58,8 @@ void ReadSetting(const TIniFile& Ini, const char* Key, const TNumberSetting& Num
 }
 void ReadSetting(const TIniFile& Ini, const char* Key, const TChoiceSetting& Choice,
                  TGameSettings& Settings) {
-    Settings.*Choice.Field =
-        CheckedChoice(Choice, Ini.ReadString(SettingsSection, Key, Choice.Choices[0].Value));
+    Settings.*Choice.Field = CheckedChoice(
+        Choice, Ini.ReadString(SettingsSection, Key, Choice.Choices[Choice.Default].Value));
 }
 
 void WriteSetting(TIniFile& Ini, const char* Key, const TFlagSetting& Flag,
@@ -82,6 +83,13 @@ void ReadSettings(TGameState& Game) {
         std::visit([&](const auto& Kind) { ReadSetting(*Game.IniFile, row.Key, Kind, Game); },
                    row.Kind);
     Game.Bindings = ReadBindings(*Game.IniFile);
+    // Full screen takes the desktop's own size in a new install; one that already chose a
+    // resolution keeps getting that mode until the player says otherwise.
+    const TIniFile& ini = *Game.IniFile;
+    const std::string missing = "\x01";
+    if (ini.ReadString(SettingsSection, "FullScreenSize", missing) == missing &&
+        ini.ReadString(SettingsSection, "Resolution", missing) != missing)
+        Game.FullScreenSize = "mode";
 }
 
 // Every setting into the file's lines, in the table's order; saved once, when changed.
@@ -124,8 +132,30 @@ void ReportDamagedHighScores(THighScoreLoad Load, const THighScoreDamage& Damage
                                      "of this run will not be saved.");
 }
 
+// The file of the table in force (Other false) or of the other one.
+std::string HighScorePath(const TGameState& Game, bool Other) {
+    return Game.SaveDir +
+           (Game.AssistedTable != Other ? AssistHighScoreFileName : HighScoreFileName);
+}
+
+// The table not in force, saved when it differs from its file: it cannot have changed in
+// this run unless the player switched speeds, so a player who never does gets no
+// second file. Failures are reported only when Report.
+void SaveOtherHighScores(TGameState& Game, bool Report) {
+    if (!Game.SaveOtherHighScoresAllowed) return;
+    std::vector<uint8_t> bytes = HighScoresToBytes(Game.OtherHighScores);
+    if (bytes == Game.OtherHighScoresOnDisk) return;
+    Game.OtherHighScoresOnDisk = std::move(bytes);
+    try {
+        SaveHighScores(HighScorePath(Game, true), Game.OtherHighScores);
+    } catch (const std::exception& e) {
+        if (Report) ShowMessage(e.what());
+    }
+}
+
 void WriteHighScores(TGameState& Game) {
-    const std::string path = Game.SaveDir + HighScoreFileName;
+    SaveOtherHighScores(Game, true);
+    const std::string path = HighScorePath(Game, false);
     if (!Game.SaveHighScoresAllowed) {
         ShowMessage(path + " is damaged and could not be moved aside: the high scores of this "
                            "run were not saved.");
@@ -192,6 +222,7 @@ void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::strin
     Game.ConfigDir = ConfigDir;
     // What a run killed while saving left behind.
     RemoveStaleTemporaries(Game.SaveDir + HighScoreFileName);
+    RemoveStaleTemporaries(Game.SaveDir + AssistHighScoreFileName);
     RemoveStaleTemporaries(Game.ConfigDir + SettingsFileName);
     THighScoreDamage damage;
     const THighScoreLoad load =
@@ -201,7 +232,16 @@ void ReadGameFiles(TGameState& Game, const std::string& ExeDir, const std::strin
     // A table read from the file, or the default one standing for a missing file, is
     // not saved until it changes (at the latest at the end of the run).
     Game.HighScoresOnDisk = HighScoresToBytes(Game.HighScores);
+    // The assisted games' table beside it, kept aside until an assisted speed is chosen.
+    Game.AssistedTable = false;
+    THighScoreDamage assistDamage;
+    const THighScoreLoad assistLoad =
+        LoadHighScores(Game.SaveDir + AssistHighScoreFileName, Game.OtherHighScores, &assistDamage);
+    Game.SaveOtherHighScoresAllowed = assistLoad != THighScoreLoad::CouldNotMove;
+    ReportDamagedHighScores(assistLoad, assistDamage);
+    Game.OtherHighScoresOnDisk = HighScoresToBytes(Game.OtherHighScores);
     ReadSettings(Game);
+    SyncHighScoreTable(Game);
     Game.AppliedResolution = Game.Resolution;
     Game.EditIndex = -1;
     Game.IntroLines.clear();
@@ -229,6 +269,7 @@ void SaveChangedFiles(TGameState& Game) {
         SaveSettings(Game);
     } catch (const EFileError&) {
     }
+    SaveOtherHighScores(Game, false);
     if (!Game.SaveHighScoresAllowed) return;
     // A name being typed is saved as it stands, each key: no end of the program loses it.
     THighScore table[HighScoreCount];
@@ -237,7 +278,7 @@ void SaveChangedFiles(TGameState& Game) {
     if (bytes == Game.HighScoresOnDisk) return;
     Game.HighScoresOnDisk = std::move(bytes);
     try {
-        SaveHighScores(Game.SaveDir + HighScoreFileName, table);
+        SaveHighScores(HighScorePath(Game, false), table);
     } catch (const EFileError&) {
     }
 }

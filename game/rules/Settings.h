@@ -10,7 +10,9 @@
 
 extern const char* const SettingsFileName;  // "peli.ini"
 extern const char* const HighScoreFileName; // "score.dat"
-extern const char* const IntroFileName;     // "intro.txt"
+// The assisted speeds' own table beside it, in the same format ("score-assist.dat").
+extern const char* const AssistHighScoreFileName;
+extern const char* const IntroFileName; // "intro.txt"
 // The catalogues' folder in a data folder ("locale/<lang>/LC_MESSAGES/kelvaro.mo").
 extern const char* const LocaleFolderName; // "locale/"
 

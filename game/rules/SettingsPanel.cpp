@@ -1,6 +1,7 @@
-// SettingsPanel.cpp -- the settings panel's keys.
+// SettingsPanel.cpp -- the settings panel's groups and keys.
 #include "game/rules/SettingsPanel.h"
 
+#include "game/rules/HighScores.h"
 #include "platform/core/Keys.h"
 
 namespace {
@@ -11,19 +12,69 @@ bool IsLanguage(const TSettingRow& Row) {
     return choice != nullptr && choice->Field == LanguageSetting.Field;
 }
 
-// Left (-1) or Right (+1) on the selected row.
-TSettingsPanelKey StepValue(TGameState& Game, int Step) {
+// Left (-1) or Right (+1) on a setting's row.
+TSettingsPanelKey StepValue(TGameState& Game, const TSettingRow& Row, int Step) {
     TSettingsPanelKey result;
     result.Taken = true;
-    const TSettingRow* row = PanelSetting(Game.SettingsIndex);
-    if (row == nullptr) return result; // "Takaisin" has no value
-    result.Changed = StepSetting(*row, Game, Step);
-    result.LanguageChanged = result.Changed && IsLanguage(*row);
-    if (result.Changed) Game.Events.push_back(PlayEvent(peSettingChanged, Game.SettingsIndex));
+    result.Changed = StepSetting(Row, Game, Step);
+    result.LanguageChanged = result.Changed && IsLanguage(Row);
+    if (result.Changed) {
+        result.Setting = &Row;
+        SyncHighScoreTable(Game); // the speed's own table on the menu
+        Game.Events.push_back(PlayEvent(peSettingChanged, PanelSettingIndex(Row)));
+    }
+    return result;
+}
+
+// The next (+1) or previous (-1) group, round; the selection stays on the group's row.
+void StepGroup(TGameState& Game, int Step) {
+    const int at = ShownSettingGroup(Game) - FirstSettingGroup;
+    Game.SettingsGroup = FirstSettingGroup + (at + Step + SettingGroupCount) % SettingGroupCount;
+    Game.SettingsIndex = SettingsGroupRow;
+    Game.Events.push_back(PlayEvent(peSettingsMoved, Game.SettingsIndex));
+}
+
+TSettingsPanelKey StepRow(TGameState& Game, int Step) {
+    TSettingsPanelKey result;
+    result.Taken = true;
+    if (const TSettingRow* setting = SettingsRowSetting(Game, Game.SettingsIndex))
+        return StepValue(Game, *setting, Step);
+    if (Game.SettingsIndex == SettingsGroupRow) StepGroup(Game, Step);
     return result;
 }
 
 } // namespace
+
+TSettingGroup ShownSettingGroup(const TGameState& Game) {
+    if (Game.SettingsGroup < FirstSettingGroup || Game.SettingsGroup > SettingGroupCount)
+        return TSettingGroup(FirstSettingGroup);
+    return TSettingGroup(Game.SettingsGroup);
+}
+
+int SettingsRowCount(const TGameState& Game) {
+    return GroupSettingCount(ShownSettingGroup(Game)) + 2;
+}
+
+int SettingsBackRow(const TGameState& Game) {
+    return SettingsRowCount(Game) - 1;
+}
+
+const TSettingRow* SettingsRowSetting(const TGameState& Game, int Row) {
+    if (Row <= SettingsGroupRow) return nullptr;
+    return GroupSetting(ShownSettingGroup(Game), Row - 1);
+}
+
+bool ShowSettingOnPanel(TGameState& Game, const std::string& Key) {
+    for (int group = FirstSettingGroup; group <= SettingGroupCount; ++group)
+        for (int i = 0; i < GroupSettingCount(TSettingGroup(group)); ++i)
+            if (Key == GroupSetting(TSettingGroup(group), i)->Key) {
+                Game.SettingsOpen = true;
+                Game.SettingsGroup = group;
+                Game.SettingsIndex = i + 1;
+                return true;
+            }
+    return false;
+}
 
 TSettingsPanelKey SettingsPanelKeyDown(TGameState& Game, uint16_t Key) {
     TSettingsPanelKey result;
@@ -34,29 +85,31 @@ TSettingsPanelKey SettingsPanelKeyDown(TGameState& Game, uint16_t Key) {
     if (!Game.SettingsOpen) {
         if (Key == VK_TAB && !Game.FadeOut) {
             Game.SettingsOpen = true;
-            Game.SettingsIndex = 0;
+            Game.SettingsGroup = ShownSettingGroup(Game);
+            Game.SettingsIndex = SettingsGroupRow;
             result.Taken = true;
         }
         return result;
     }
+    const int rows = SettingsRowCount(Game);
     switch (Key) {
     case VK_UP:
-        Game.SettingsIndex = (Game.SettingsIndex + SettingsRowCount - 1) % SettingsRowCount;
+        Game.SettingsIndex = (Game.SettingsIndex + rows - 1) % rows;
         Game.Events.push_back(PlayEvent(peSettingsMoved, Game.SettingsIndex));
         break;
     case VK_DOWN:
-        Game.SettingsIndex = (Game.SettingsIndex + 1) % SettingsRowCount;
+        Game.SettingsIndex = (Game.SettingsIndex + 1) % rows;
         Game.Events.push_back(PlayEvent(peSettingsMoved, Game.SettingsIndex));
         break;
     case VK_LEFT:
-        return StepValue(Game, -1);
+        return StepRow(Game, -1);
     case VK_RIGHT:
-        return StepValue(Game, 1);
+        return StepRow(Game, 1);
     case VK_RETURN:
-        if (Game.SettingsIndex == SettingsBackRow)
+        if (Game.SettingsIndex == SettingsBackRow(Game))
             Game.SettingsOpen = false;
         else
-            return StepValue(Game, 1); // as the menu's Enter steps its settings
+            return StepRow(Game, 1); // as the menu's Enter steps its settings
         break;
     case VK_ESCAPE:
     case VK_TAB:

@@ -328,6 +328,31 @@ TVector3 MatrixAxis(const TMatrix4& M, int Row) {
     return {M[4 * Row], M[4 * Row + 1], M[4 * Row + 2]};
 }
 
+bool FireHeld(TGameState& Game, bool FireKey) {
+    if (!Game.FireToggle) return Game.MouseFire || FireKey;
+    // A press of either starts the laser or stops it: a key's from one tick to the next,
+    // a mouse button's whenever it went down, however short the click.
+    const bool keyPressed = FireKey && !Game.FireKeyHeld;
+    Game.FireKeyHeld = FireKey;
+    if (keyPressed || Game.FirePressed) Game.FireLatched = !Game.FireLatched;
+    Game.FirePressed = false;
+    return Game.FireLatched;
+}
+
+bool SimulationTurn(TGameState& Game, float Lag) {
+    if (Game.PlaySpeed >= 1) return true;
+    // A slower game is the same ticks, fewer of them a second: each frame earns a part
+    // of a tick, and a whole one runs. The play's clock stands still in the frames
+    // between, so the game lasts as many ticks as at full speed.
+    Game.SimulationCredit += Game.PlaySpeed;
+    if (Game.SimulationCredit >= 1) {
+        Game.SimulationCredit -= 1;
+        return true;
+    }
+    Game.EndTime += uint32_t(Lag); // whole milliseconds; wraps like the counter
+    return false;
+}
+
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
     // Nothing moves during fades, nor while paused.
     if (Game.FadeIn || Game.FadeOut || Game.Paused) return;
@@ -335,7 +360,7 @@ void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag) {
     TPlayer& p = Game.Player;
     DampCraft(p);
     const TVector3 forward = MatrixAxis(p.Orientation, 2);
-    const bool fire = Game.MouseFire || States.test(isButton1);
+    const bool fire = FireHeld(Game, States.test(isButton1));
     const double thrust = Steer(p, forward, States, Lag);
     if (thrust != 0) {
         TPlayEvent pushed = PlayEvent(peThrust);

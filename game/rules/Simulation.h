@@ -29,3 +29,10 @@ TVector3 MatrixAxis(const TMatrix4& M, int Row);
 // end of the game's time it starts the fade to the high-score screen and enters the
 // score. What happened goes to Game.Events (PlayEvents.h).
 void GameLoop(TGameState& Game, const TDXInputStates& States, float Lag);
+// Whether this frame's tick runs: always at full speed; at an assisted speed (PlaySpeed
+// 0.75 or 0.5) that share of the frames, the play's clock (EndTime) standing still by
+// Lag in the others, so an assisted game is the full game's ticks, slower.
+bool SimulationTurn(TGameState& Game, float Lag);
+// The laser's fire this tick from the fire key's state and the mouse: held while held,
+// or by toggle (FireToggle) on from one press to the next.
+bool FireHeld(TGameState& Game, bool FireKey);

@@ -2,6 +2,8 @@
 // frame rate, game pad, focus pause.
 #include "game/shell/DesktopShell.h"
 
+#include <cstdint>
+
 #include "game/draw/FpsOverlay.h"
 #include "game/rules/ControlsScreen.h"
 #include "game/shell/MainForm.h"
@@ -9,6 +11,8 @@
 #include "game/shell/WindowSize.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Translation.h"
+#include "platform/sdl/Application.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/UserFolders.h"
 
@@ -212,4 +216,53 @@ void TDesktopShell::SwitchFullScreen() {
 void TDesktopShell::ApplyViewOption(TViewOption Option) {
     if (Option != TViewOption::FromSettings)
         FForm.Ombrix->SetFullScreen(Option == TViewOption::FullScreen);
+}
+
+void TDesktopShell::ApplyDisplaySettings() {
+    const TGameState& game = FForm.Game;
+    SetFullScreenDisplay(game.Display);
+    std::vector<std::string> names = DisplayNames();
+    for (std::string& name : names)
+        name = Utf8ToWindows1252Lossy(name);
+    SetDisplayNames(names);
+    if (TApplication* application = Application()) {
+        TFramePacer& pacer = application->Pacer;
+        pacer.Capped = game.FrameCap != "none";
+        pacer.FollowDisplay = game.FrameCap == "display";
+        pacer.FramesPerSecond = game.FrameCap == "30" ? 30 : 60;
+        pacer.VSync = game.VSync;
+        pacer.Reset();
+    }
+    RefreshFramePacing();
+}
+
+TDisplayMode TDesktopShell::FullScreenMode(int32_t Resolution) const {
+    int width = 0, height = 0;
+    if (FForm.Game.FullScreenSize == "desktop" && DesktopSize(width, height) && width > 0 &&
+        height > 0 && width <= UINT16_MAX && height <= UINT16_MAX)
+        return {width, height};
+    return DisplayModeOf(Resolution);
+}
+
+void TDesktopShell::SettingChanged(const TSettingRow& Row) {
+    TGameState& game = FForm.Game;
+    const std::string key = Row.Key;
+    if (key == "FullScreen") {
+        if (game.FullScreen != FForm.Ombrix->FullScreen()) SwitchFullScreen();
+    } else if (key == "FullScreenSize") {
+        const TDisplayMode mode = FullScreenMode(game.AppliedResolution);
+        FForm.ChangeDisplayMode(mode.Width, mode.Height);
+    } else if (key == "Display") {
+        ApplyDisplaySettings();
+        // Full screen moves to the new display: out of it and back in.
+        if (FForm.Ombrix->FullScreen()) {
+            SwitchFullScreen();
+            const TDisplayMode mode = FullScreenMode(game.AppliedResolution);
+            FForm.Ombrix->DisplayWidth = uint16_t(mode.Width);
+            FForm.Ombrix->DisplayHeight = uint16_t(mode.Height);
+            SwitchFullScreen();
+        }
+    } else if (key == "FrameCap" || key == "VSync") {
+        ApplyDisplaySettings();
+    }
 }

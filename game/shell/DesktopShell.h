@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "game/rules/Settings.h"
+#include "game/rules/SettingsTable.h"
 #include "game/shell/FocusPause.h"
 #include "game/shell/PadControls.h"
 #include "platform/core/InputStates.h"
@@ -61,6 +63,17 @@ public:
     // screen and at the end of the run. Not every frame: a window being dragged larger
     // would save "peli.ini" at every step.
     void TrackWindow();
+
+    // The display settings in force: the full-screen display, the displays' names for
+    // the settings panel, the frame cap and vsync. From FormCreate, and after a change.
+    void ApplyDisplaySettings();
+    // A setting the panel changed, when the view must follow it: full screen on or off,
+    // its size, its display, the frame cap, vsync.
+    void SettingChanged(const TSettingRow& Row);
+    // Full screen's mode for the resolution index: the desktop's own size when the
+    // player chose it (FullScreenSize "desktop") and the system tells it, else the
+    // resolution's.
+    TDisplayMode FullScreenMode(int32_t Resolution) const;
 
     bool ShowFramesPerSecond = false;
     bool ScreenshotPending() const { return FScreenshotPending; }

@@ -112,8 +112,9 @@ void TMainForm::FormCreate(TObject*) {
     }
     UseDataFolder(paths.DataDir);
     Ombrix->DataFolder = paths.DataDir;
+    Shell->ApplyDisplaySettings();
     // The view is made later, at the first activation, in this display mode.
-    const TDisplayMode mode = DisplayModeOf(Game.Resolution);
+    const TDisplayMode mode = Shell->FullScreenMode(Game.Resolution);
     Ombrix->DisplayWidth = uint16_t(mode.Width);
     Ombrix->DisplayHeight = uint16_t(mode.Height);
     Ombrix->SetFullScreen(Game.FullScreen);
@@ -121,6 +122,9 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 void TMainForm::ReplayStartSettings() {
+    // Full screen in the recorded resolution's mode, so that a timedemo's figures do not
+    // depend on the desktop.
+    Game.FullScreenSize = "mode";
     ApplyLanguage(Game); // a replay keeps no Language setting: the system's language
     // Nor a window size: it opens at the design size, as every recording before sizes
     // were remembered played, so a timedemo's figures do not depend on the desktop.
@@ -228,7 +232,7 @@ void TMainForm::PollInput() {
 // After a screen change, the new screen's work.
 void TMainForm::ScreenWork(float Lag) {
     const TScreenDescriptor& screen = ScreenDescriptor(Game.GameScreen);
-    if (screen.Simulates) GameLoop(Lag);
+    if (screen.Simulates && SimulationTurn(Game, Lag)) GameLoop(Lag);
     screen.Draw(*this, Lag);
 }
 
@@ -375,6 +379,7 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
         // A changed setting is saved at the frame's end, as every setting change is.
         const TSettingsPanelKey panel = SettingsPanelKeyDown(Game, key);
         if (panel.LanguageChanged) ApplyLanguage(Game);
+        if (panel.Setting) Shell->SettingChanged(*panel.Setting);
         if (!panel.Taken) ScreenDescriptor(Game.GameScreen).KeyDown(Game, key, Event.Shift);
         break;
     }
@@ -402,6 +407,12 @@ void TMainForm::ApplyInput(const TInputEvent& Event) {
 }
 
 void TMainForm::ChangeDisplayMode(int Width, int Height) {
+    // Full screen at the desktop's own size takes no resolution's mode.
+    if (Game.FullScreenSize == "desktop") {
+        const TDisplayMode mode = Shell->FullScreenMode(Game.Resolution);
+        Width = mode.Width;
+        Height = mode.Height;
+    }
     Ombrix->DisplayWidth = uint16_t(Width);
     Ombrix->DisplayHeight = uint16_t(Height);
     ChangeGLResolution(this, Width, Height, DisplayBits);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rules/HighScores.h"
+#include "game/rules/SettingsTable.h"
 #include "game/shell/Screens.h"
 
 namespace {
@@ -68,7 +69,14 @@ const char* const PadNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC4\xD6"
 
 void TurnByPointer(TGameState& Game, float dX, float dY) {
     if (Game.Paused) return;
-    if (Game.InvMouse) dY = -dY;
+    const bool inverted = Game.PadInvert == "mouse" ? Game.InvMouse : Game.PadInvert == "on";
+    if (inverted) dY = -dY;
+    // At 1x the factor is exactly 1, and the turn the original's float arithmetic.
+    const double factor = SensitivityFactor(Game.StickSensitivity);
+    if (factor != 1.0) {
+        dX = float(dX * factor);
+        dY = float(dY * factor);
+    }
     Game.Player.YawRate += dX / PointerPixelsPerRadian;
     Game.Player.PitchRate -= dY / PointerPixelsPerRadian;
 }

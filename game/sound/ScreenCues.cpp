@@ -19,8 +19,8 @@ void TGameSounds::IntroTyped(int Letters) {
     Play2D(snTypeTick, 0.35f, pitch);
 }
 
-void TGameSounds::SettingChanged(int Row) {
-    const TSettingRow* setting = PanelSetting(Row);
+void TGameSounds::SettingChanged(int Index) {
+    const TSettingRow* setting = PanelSetting(Index);
     if (setting == nullptr) return;
     switch (setting->Cue) {
     case scNone:

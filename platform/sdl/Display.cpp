@@ -7,16 +7,23 @@
 
 namespace {
 bool FullScreenInForce = false;
+int ChosenDisplay = -1;
 int CursorCount = 0; // Windows' pointer display count: shown while >= 0
 
 TForm* MainForm() {
     return Application() ? Application()->MainForm() : nullptr;
 }
 
+// The chosen display while it is connected, else the window's, else the first.
+int FullScreenDisplay(SDL_Window* window) {
+    if (ChosenDisplay >= 0 && ChosenDisplay < SDL_GetNumVideoDisplays()) return ChosenDisplay;
+    const int own = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    return own >= 0 ? own : 0;
+}
+
 bool EnterFullScreen(TForm& form, const TDevMode& mode) {
     SDL_Window* window = form.Handle();
-    const int display =
-        SDL_GetWindowDisplayIndex(window) >= 0 ? SDL_GetWindowDisplayIndex(window) : 0;
+    const int display = FullScreenDisplay(window);
     // The colour depth is a wish: today's displays offer their desktop depth only, so
     // the closest mode is searched in the desktop's format (a 16-bit request on a 24-bit
     // desktop gets 24 bits rather than failing).
@@ -32,8 +39,12 @@ bool EnterFullScreen(TForm& form, const TDevMode& mode) {
         SDL_SetWindowPosition(window, bounds.x, bounds.y);
         SDL_SetWindowSize(window, bounds.w, bounds.h);
     }
+    // The desktop's own size needs no mode switch: the window just covers the desktop.
+    SDL_DisplayMode desktop{};
+    const bool desktopSized = SDL_GetDesktopDisplayMode(display, &desktop) == 0 &&
+                              desktop.w == wanted.w && desktop.h == wanted.h;
     bool switched = false;
-    if (SDL_GetClosestDisplayMode(display, &wanted, &closest) &&
+    if (!desktopSized && SDL_GetClosestDisplayMode(display, &wanted, &closest) &&
         SDL_SetWindowDisplayMode(window, &closest) == 0)
         switched = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
     // No mode as big as asked, or no mode switching: cover the desktop instead.
@@ -92,12 +103,31 @@ bool DesktopSize(int& width, int& height) {
     width = height = 0;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
     const TForm* form = MainForm();
-    const int onForm = form ? SDL_GetWindowDisplayIndex(form->Handle()) : -1;
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(onForm >= 0 ? onForm : 0, &mode) != 0) return false;
+    if (SDL_GetDesktopDisplayMode(FullScreenDisplay(form ? form->Handle() : nullptr), &mode) != 0)
+        return false;
     width = mode.w;
     height = mode.h;
     return true;
+}
+
+void SetFullScreenDisplay(int index) {
+    ChosenDisplay = index;
+}
+
+std::vector<std::string> DisplayNames() {
+    std::vector<std::string> names;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return names;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        const char* name = SDL_GetDisplayName(i);
+        names.push_back(name ? name : "");
+    }
+    return names;
+}
+
+void RefreshFramePacing() {
+    if (TForm* form = MainForm()) UpdateSwapInterval(form->Handle());
 }
 
 void ShowWindow(TWindowHandle window, int command) {

@@ -2,6 +2,8 @@
 // display-mode changes, pointer placement and visibility, window showing.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/Forms.h"
 
@@ -26,9 +28,20 @@ void SetCursorPos(int x, int y);
 // pointer shows while the count is >= 0.
 int ShowCursor(bool show);
 
-// The desktop's size in pixels (the display the main form is on, else the first);
-// false, and 0 x 0, when the system tells none.
+// The desktop's size in pixels (the full-screen display when one is chosen and
+// connected, else the display the main form is on, else the first); false, and 0 x 0,
+// when the system tells none. Full screen at exactly this size covers the desktop without
+// a mode switch.
 bool DesktopSize(int& width, int& height);
+// The display full screen goes to, by SDL's index; one that is not connected (or -1)
+// leaves it to the display the window is on.
+void SetFullScreenDisplay(int index);
+// The connected displays' names by index, as the system gives them (UTF-8; "" where it
+// gives none).
+std::vector<std::string> DisplayNames();
+// The frame pacing and the swap interval after the player changed them (the pacer's
+// Capped, FollowDisplay, VSync and FramesPerSecond).
+void RefreshFramePacing();
 
 constexpr int SW_SHOWNORMAL = 1;
 void ShowWindow(TWindowHandle window, int command);

@@ -15,7 +15,7 @@ double TFramePacer::Period() const {
 }
 
 uint32_t TFramePacer::MillisecondsUntilDue() const {
-    if (!Enabled || !FStarted) return 0;
+    if (!Enabled || !Capped || !FStarted) return 0;
     double early = FNextDue - Now();
     if (DisplaySynced) early -= Period() / 2;
     if (early <= 0) return 0;

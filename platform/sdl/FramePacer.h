@@ -13,6 +13,12 @@ public:
     // half a period of due, so a display a hair faster than the rate does not drop
     // every other frame waiting for a due time that falls just after a refresh.
     bool DisplaySynced = false;
+    // The player's choices: no cap at all (Capped false: frames run as soon as the
+    // swap allows), the display's refresh rate as the rate (FollowDisplay: the GL layer
+    // sets FramesPerSecond from the display), and swaps waiting for the display (VSync).
+    bool Capped = true;
+    bool FollowDisplay = false;
+    bool VSync = true;
 
     // Milliseconds to wait before the next frame is due (0 = run it now), read from
     // GetTickCount. Keeps a fractional schedule so 60 Hz averages exactly 60.

@@ -79,18 +79,26 @@ void UpdateSwapInterval(TWindowHandle window) {
     SDL_GLContext current = SDL_GL_GetCurrentContext();
     if (!window || !current || SDL_GL_GetCurrentWindow() != window) return;
     TFramePacer* pacer = Pacer();
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool modeKnown = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+    if (pacer && pacer->FollowDisplay)
+        pacer->FramesPerSecond =
+            modeKnown && mode.refresh_rate > 0 ? uint32_t(mode.refresh_rate) : 60;
     const int rate = pacer ? int(pacer->FramesPerSecond) : 60;
     // The game applies per-frame constants tuned for 60 frames a second, so vsync is
     // used only where the display refreshes at that rate (59.94 Hz reads as 59 or 60).
     // On a 144 Hz display, or a virtual one without a rate, swaps do not wait and the
     // pacer alone keeps the rate. With the pacer off (fake clocks, timedemos) the loop
     // runs as fast as it can, and swaps must not wait for the display either.
+    // With no cap the display's refresh is the only pace there is, whatever its rate;
+    // with vsync turned off swaps never wait.
     const bool paced = !pacer || pacer->Enabled;
-    SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window);
-    const bool displayAtRate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-                               mode.refresh_rate != 0 && std::abs(mode.refresh_rate - rate) <= 1;
-    const bool synced = paced && displayAtRate && SDL_GL_SetSwapInterval(1) == 0;
+    const bool wanted = !pacer || pacer->VSync;
+    const bool uncapped = pacer && !pacer->Capped;
+    const bool displayAtRate = modeKnown && mode.refresh_rate != 0 &&
+                               (uncapped || std::abs(mode.refresh_rate - rate) <= 1);
+    const bool synced = paced && wanted && displayAtRate && SDL_GL_SetSwapInterval(1) == 0;
     if (!synced) SDL_GL_SetSwapInterval(0);
     if (pacer) pacer->DisplaySynced = synced;
 }

@@ -8,6 +8,7 @@
 
 #include "ProgramCopy.h"
 #include "ScoreTable.h"
+#include "support/SettingLines.h"
 
 namespace {
 
@@ -141,8 +142,8 @@ TEST_P(AbnormalEndSettings, AChangedSettingIsKept) {
     EXPECT_EQ(
         program.Folder().ReadFile("peli.ini"),
         "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-        "Language=\r\nWindowWidth=422\r\nWindowHeight=348\r\nWindowMaximized=0\r\nClassic=0\r\n"
-        "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+        "Language=\r\nWindowWidth=422\r\nWindowHeight=348\r\nWindowMaximized=0\r\nClassic=0\r\n" +
+            LaterSettingLines());
     if (GetParam().ClosesNormally) {
         EXPECT_EQ(status, 0);
         // Written by the normal close only: the table never changed.

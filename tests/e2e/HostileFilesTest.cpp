@@ -14,6 +14,7 @@
 
 #include "ProgramCopy.h"
 #include "platform/core/Files.h"
+#include "support/SettingLines.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TEST(HostileFiles, TerabyteFilesAreReadOnlyAsFarAsTheGameCanUse) {
     EXPECT_EQ(
         program.Folder().ReadFile("peli.ini"),
         "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-        "Language=\r\nWindowWidth=422\r\nWindowHeight=348\r\nWindowMaximized=0\r\nClassic=0\r\n"
-        "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+        "Language=\r\nWindowWidth=422\r\nWindowHeight=348\r\nWindowMaximized=0\r\nClassic=0\r\n" +
+            LaterSettingLines());
     // The table is its first 240 bytes, as a longer file always was, written back.
     ASSERT_EQ(std::filesystem::file_size(program.Folder().File("score.dat")), 240u);
     EXPECT_EQ(program.Folder().ReadFile("score.dat"), std::string(240, '\0'));

@@ -11,6 +11,7 @@
 #include "GameScript.h"
 #include "ProgramCopy.h"
 #include "ScoreTable.h"
+#include "support/SettingLines.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST(WholeGame, ScriptedGameEntersTheHighScoresAndSavesTheSettings) {
     EXPECT_EQ(program.Folder().ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=1\r\nResolution=3\r\nFullScreen=1\r\nVolume=8\r\n"
               "Music=6\r\nLanguage=\r\nWindowWidth=422\r\nWindowHeight=348\r\n"
-              "WindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "WindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines());
 
     const std::string scores = program.Folder().ReadFile("score.dat");
     ASSERT_EQ(scores.size(), 240u);

@@ -17,11 +17,11 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/Random.h"
 
-// The settings panel's row of the setting with Key; -1 when it is not on the panel.
+// The settings panel's index of the setting with Key (PanelSetting's, what its events
+// carry); -1 when it is not on the panel.
 inline int PanelRowOf(const std::string& Key) {
-    for (int row = 0; row < SettingsBackRow; ++row)
-        if (PanelSetting(row)->Key == Key) return row;
-    return -1;
+    const TSettingRow* row = FindSetting(Key);
+    return row ? PanelSettingIndex(*row) : -1;
 }
 
 class TRecordingHost : public TGameHost {

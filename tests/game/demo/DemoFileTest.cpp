@@ -131,8 +131,10 @@ constexpr size_t VersionAt = 8;
 constexpr size_t FlagsAt = 12;
 constexpr size_t ResolutionAt = 13;
 constexpr size_t LineCountAt = 261;
-// After the three sample lines (4 + 7, 4 + 0, 4 + 6): the first record.
-constexpr size_t FirstRecordAt = LineCountAt + 4 + 11 + 4 + 10;
+// After the three sample lines (4 + 7, 4 + 0, 4 + 6): the settings' count, none in the
+// sample, then the other table; then the first record.
+constexpr size_t SettingsAt = LineCountAt + 4 + 11 + 4 + 10;
+constexpr size_t FirstRecordAt = SettingsAt + 1 + 240;
 // After the seed (5 bytes) and the key event (11): the first frame. In a frame record:
 // type 1, tick 4, Lag 4, random states 4 + 4, EndTime 4, then the held states, the
 // look 4 + 4 and the pad buttons.
@@ -140,6 +142,40 @@ constexpr size_t FirstFrameAt = FirstRecordAt + 5 + 11;
 constexpr size_t LagInFrame = 5;
 constexpr size_t StatesInFrame = 21;
 constexpr size_t PadInFrame = 37;
+
+// Version 2 keeps the settings the rules read in play and the other table; a bad one is
+// refused naming it. Version 1 reads with both at their defaults and writes back as it was.
+TEST(DemoFile, SettingsInForceComeBackAndBadOnesAreRefused) {
+    TDemo demo = SampleDemo();
+    demo.Start.Settings = {{"MouseSensitivity", "283"}, {"GameSpeed", "50"}, {"FireToggle", "1"}};
+    SetName(demo.Start.OtherHighScores[0], "Avustettu");
+    const TDemo read = DemoFromBytes(DemoToBytes(demo), FileName);
+    EXPECT_EQ(read.Start.Settings, demo.Start.Settings);
+    EXPECT_EQ(NameOf(read.Start.OtherHighScores[0]), "Avustettu");
+    EXPECT_EQ(DemoToBytes(read), DemoToBytes(demo));
+
+    const std::pair<std::string, std::string> bad[] = {
+        {"Volume", "3"},            // not one the demo keeps
+        {"Nonsense", "1"},          // no setting at all
+        {"MouseSensitivity", "99"}, // not a step of the scale
+        {"FireToggle", "2"},
+    };
+    for (const auto& setting : bad) {
+        demo.Start.Settings = {setting};
+        const std::string error = ReadError(DemoToBytes(demo));
+        EXPECT_EQ(error.rfind(std::string(FileName) + ": bad header: ", 0), 0u) << error;
+        EXPECT_NE(error.find(setting.first), std::string::npos) << error;
+    }
+
+    TDemo old = SampleDemo();
+    old.Start.Version = 1;
+    const std::vector<uint8_t> oldBytes = DemoToBytes(old);
+    EXPECT_EQ(oldBytes.size() + 1 + 240, DemoToBytes(SampleDemo()).size());
+    const TDemo oldRead = DemoFromBytes(oldBytes, FileName);
+    EXPECT_EQ(oldRead.Start.Version, 1u);
+    EXPECT_TRUE(oldRead.Start.Settings.empty());
+    EXPECT_EQ(DemoToBytes(oldRead), oldBytes);
+}
 
 } // namespace
 
@@ -187,11 +223,11 @@ TEST(DemoFile, APadRecordAwayFromItsFrameIsAnError) {
     TDemo demo;
     demo.Records = {FrameRecord(1000, 16, 7, {}, 1.0f)};
     const std::vector<uint8_t> bytes = DemoToBytes(demo);
-    const size_t header = 265; // no intro lines
+    const size_t header = 265 + 1 + 240; // no intro lines, no settings, the other table
     ASSERT_EQ(bytes[header], 'F');
     std::vector<uint8_t> early = bytes;
     early.insert(early.begin() + header, {'G', 1});
-    EXPECT_NE(ReadError(early).find("bad pad record at byte 265"), std::string::npos)
+    EXPECT_NE(ReadError(early).find("bad pad record at byte 506"), std::string::npos)
         << ReadError(early);
     // A second one after the frame's own.
     const size_t padRecord = bytes.size() - 253 - 2; // before the end record
@@ -252,6 +288,8 @@ const THeaderFault HeaderFaults[] = {
     {"OtherFile", [](std::vector<uint8_t>& B) { B[0] = 'X'; }, "not a Kelvaro demo"},
     {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 3); },
      "demo version 3; this program plays versions 1 to 2"},
+    {"NoVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 0); },
+     "demo version 0; this program plays versions 1 to 2"},
     {"UnknownFlag", [](std::vector<uint8_t>& B) { B[FlagsAt] |= 0x80; },
      "bad header: unknown flags"},
     {"Resolution", [](std::vector<uint8_t>& B) { PutU32(B, ResolutionAt, 9); },
@@ -262,28 +300,28 @@ const THeaderFault HeaderFaults[] = {
     {"HugeLineLength", [](std::vector<uint8_t>& B) { PutU32(B, LineCountAt + 4, 0x7FFFFFFFu); },
      "truncated in the header"},
     {"UnknownRecord", [](std::vector<uint8_t>& B) { B[FirstRecordAt] = 'X'; },
-     "bad record type 0x58 at byte 290 (frame 1)"},
+     "bad record type 0x58 at byte 531 (frame 1)"},
     {"StateBeyondTheLast",
      [](std::vector<uint8_t>& B) { B[FirstFrameAt + StatesInFrame + 4] |= 0x10; },
-     "bad frame record at byte 306 (frame 1)"},
+     "bad frame record at byte 547 (frame 1)"},
     {"UnknownPadButton", [](std::vector<uint8_t>& B) { B[FirstFrameAt + PadInFrame] |= 0x04; },
-     "bad frame record at byte 306 (frame 1)"},
+     "bad frame record at byte 547 (frame 1)"},
     {"TrailingBytes", [](std::vector<uint8_t>& B) { B.push_back(0); },
      "1 byte after the end record"},
     // Frame times the timer never gives: a paced replay would wait on them.
     {"LagBeyondTheTimer",
      [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, 3.4e38f); },
      "bad frame time (Lag 3.4e+38 ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 306 (frame 1)"},
+     "4294967295) at byte 547 (frame 1)"},
     {"NegativeLag", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, -16); },
      "bad frame time (Lag -16 ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 306 (frame 1)"},
+     "4294967295) at byte 547 (frame 1)"},
     {"FractionalLag", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, 16.5f); },
      "bad frame time (Lag 16.5 ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 306 (frame 1)"},
+     "4294967295) at byte 547 (frame 1)"},
     {"LagNotANumber", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, NAN); },
      "bad frame time (Lag nan ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 306 (frame 1)"},
+     "4294967295) at byte 547 (frame 1)"},
 };
 
 class DemoFileHeaderFault : public ::testing::TestWithParam<THeaderFault> {};

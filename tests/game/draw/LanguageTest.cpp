@@ -28,7 +28,8 @@ namespace {
 
 // Every text the menu, play, name-entry and high-score screens show, as shown now.
 struct TShownTexts {
-    std::string Header, Credit, Score, Hint, NameEntryHint, Row, Panel[SettingsRowCount];
+    std::string Header, Credit, Score, Hint, NameEntryHint, Row;
+    std::vector<std::string> Panel; // every group's rows
     std::string Entries[MenuItemCount];
 };
 
@@ -67,8 +68,11 @@ protected:
         t.Hint = SettingsHintText(Game);
         t.NameEntryHint = NameEntryHintText(Game);
         t.Row = HighScoreRowText(Game, 1);
-        for (int i = 0; i < SettingsRowCount; ++i)
-            t.Panel[i] = SettingsRowText(Game, i);
+        for (int group = FirstSettingGroup; group <= SettingGroupCount; ++group) {
+            Game.SettingsGroup = group;
+            for (int i = 0; i < SettingsRowCount(Game); ++i)
+                t.Panel.push_back(SettingsRowText(Game, i));
+        }
         for (int i = 0; i < MenuItemCount; ++i)
             t.Entries[i] = MenuEntryText(Game, i);
         return t;
@@ -84,14 +88,37 @@ void ExpectOriginal(const TShownTexts& t) {
     EXPECT_EQ(t.Hint, "Tab: Asetukset");
     EXPECT_EQ(t.NameEntryHint, ""); // the original high-score screen has no such line
     EXPECT_EQ(t.Row, "Pelaaja_  3700");
-    EXPECT_EQ(t.Panel[0], "\xC4\xE4nenvoimakkuus: 8");
-    EXPECT_EQ(t.Panel[1], "Musiikki: 6");
-    EXPECT_EQ(t.Panel[2], "Kieli: j\xE4rjestelm\xE4");
-    EXPECT_EQ(t.Panel[3], "Klassinen: pois");
-    EXPECT_EQ(t.Panel[4], "Tekstin koko: 100 %");
-    EXPECT_EQ(t.Panel[5], "Suuri kontrasti: pois");
-    EXPECT_EQ(t.Panel[6], "Tekstitys: pois");
-    EXPECT_EQ(t.Panel[7], "Takaisin");
+    const std::vector<std::string> panel = {"< \xC4\xE4ni >",
+                                            "\xC4\xE4nenvoimakkuus: 8",
+                                            "Musiikki: 6",
+                                            "Takaisin",
+                                            "< Ohjaus >",
+                                            "K\xE4\xE4nteinen hiiri: pois",
+                                            "Hiiren herkkyys: 1x",
+                                            "Sauvan herkkyys: 1x",
+                                            "K\xE4\xE4nteinen sauva: kuten hiiri",
+                                            "Ampuminen: pit\xE4m\xE4ll\xE4",
+                                            "Takaisin",
+                                            "< N\xE4ytt\xF6 >",
+                                            "Koko n\xE4ytt\xF6: p\xE4\xE4ll\xE4",
+                                            "Koko n\xE4yt\xF6n koko: ty\xF6p\xF6yt\xE4",
+                                            "N\xE4ytt\xF6: N\xE4ytt\xF6 1",
+                                            "Pystytahdistus: p\xE4\xE4ll\xE4",
+                                            "Kuvataajuus: 60",
+                                            "Takaisin",
+                                            "< Saavutettavuus >",
+                                            "Tekstin koko: 100 %",
+                                            "Suuri kontrasti: pois",
+                                            "Tekstitys: pois",
+                                            "Pelin nopeus: 100 %",
+                                            "Takaisin",
+                                            "< Kieli >",
+                                            "Kieli: j\xE4rjestelm\xE4",
+                                            "Takaisin",
+                                            "< Klassinen >",
+                                            "Klassinen: pois",
+                                            "Takaisin"};
+    EXPECT_EQ(t.Panel, panel);
     EXPECT_EQ(t.Entries[0], "         Aloita peli");
     EXPECT_EQ(t.Entries[1], "K\xE4\xE4nteinen hiiriohjaus");
     EXPECT_EQ(t.Entries[2], " Resoluutio: 800x600");
@@ -192,14 +219,37 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
     EXPECT_EQ(t.Hint, "Tab: Settings");
     EXPECT_EQ(t.NameEntryHint, "New high score! Erase, type your name, press Enter");
     EXPECT_EQ(t.Row, "Pelaaja_  3700"); // a name is the player's, in any language
-    EXPECT_EQ(t.Panel[0], "Volume: 8");
-    EXPECT_EQ(t.Panel[1], "Music: 6");
-    EXPECT_EQ(t.Panel[2], "Language: system");
-    EXPECT_EQ(t.Panel[3], "Classic: off");
-    EXPECT_EQ(t.Panel[4], "Text size: 100 %");
-    EXPECT_EQ(t.Panel[5], "High contrast: off");
-    EXPECT_EQ(t.Panel[6], "Captions: off");
-    EXPECT_EQ(t.Panel[7], "Back");
+    const std::vector<std::string> panel = {"< Sound >",
+                                            "Volume: 8",
+                                            "Music: 6",
+                                            "Back",
+                                            "< Controls >",
+                                            "Inverted mouse: off",
+                                            "Mouse sensitivity: 1x",
+                                            "Stick sensitivity: 1x",
+                                            "Inverted stick: as the mouse",
+                                            "Fire: hold",
+                                            "Back",
+                                            "< Display >",
+                                            "Full screen: on",
+                                            "Full-screen size: desktop",
+                                            "Display: Display 1",
+                                            "Vsync: on",
+                                            "Frame cap: 60",
+                                            "Back",
+                                            "< Accessibility >",
+                                            "Text size: 100 %",
+                                            "High contrast: off",
+                                            "Captions: off",
+                                            "Game speed: 100 %",
+                                            "Back",
+                                            "< Language >",
+                                            "Language: system",
+                                            "Back",
+                                            "< Classic >",
+                                            "Classic: off",
+                                            "Back"};
+    EXPECT_EQ(t.Panel, panel);
     EXPECT_EQ(CaptionText(ckLaserEmpty), "Laser empty");
     EXPECT_EQ(CaptionText(ckTimeRunningOut), "Time running out");
     EXPECT_EQ(CaptionText(ckCraftHit), "Craft hit");
@@ -212,8 +262,10 @@ TEST_F(ShownLanguage, LanguageEnGivesTheEnglishCatalogue) {
         EXPECT_EQ(entry.substr(entry.find_first_not_of(' ')), english[i]) << i;
     }
     // Nothing left in Finnish letters.
-    for (const std::string* text : {&t.Header, &t.Credit, &t.Hint, &t.NameEntryHint, &t.Panel[0]})
+    for (const std::string* text : {&t.Header, &t.Credit, &t.Hint, &t.NameEntryHint})
         EXPECT_EQ(text->find_first_of("\xE4\xF6\xC4\xD6"), std::string::npos) << *text;
+    for (const std::string& text : t.Panel)
+        EXPECT_EQ(text.find_first_of("\xE4\xF6\xC4\xD6"), std::string::npos) << text;
 }
 
 // A new high score is named "Pelaaja" in the language in force; what is saved is the
@@ -248,7 +300,7 @@ TEST_F(ShownLanguage, ClassicShowsNoHints) {
     const TShownTexts t = Shown();
     EXPECT_EQ(t.Hint, "");
     EXPECT_EQ(t.NameEntryHint, "");
-    EXPECT_EQ(t.Panel[3], "Classic: on");
+    EXPECT_EQ(t.Panel[t.Panel.size() - 2], "Classic: on");
 }
 
 // The pause and the ending in both languages through the real catalogue; the ending's
@@ -342,25 +394,37 @@ std::vector<std::string> TranslatedValueNames(const TSettingRow& Row) {
 // in the catalogue the build makes, and so has each value name that is translated: a
 // setting added without its English fails here.
 TEST_F(ShownLanguage, EveryPanelRowHasItsFinnishAndItsEnglish) {
-    ASSERT_GT(SettingsBackRow, 0);
     std::vector<std::string> finnish;
-    for (int row = 0; row < SettingsBackRow; ++row)
-        finnish.push_back(SettingsRowText(Game, row));
+    for (int group = FirstSettingGroup; group <= SettingGroupCount; ++group) {
+        Game.SettingsGroup = group;
+        ASSERT_GT(SettingsBackRow(Game), 1) << "an empty group: " << group;
+        for (int row = 0; row < SettingsBackRow(Game); ++row)
+            finnish.push_back(SettingsRowText(Game, row));
+    }
     const TLanguageEnvironment env("en", std::nullopt);
     ApplyLanguage(Game);
     ASSERT_TRUE(Translating());
-    for (int row = 0; row < SettingsBackRow; ++row) {
-        const TSettingRow& setting = *PanelSetting(row);
-        const std::string label = setting.Label;
-        EXPECT_EQ(finnish[size_t(row)].rfind(label + ": ", 0), 0u) << finnish[size_t(row)];
-        EXPECT_GT(label.size(), 0u) << setting.Key;
-        EXPECT_NE(Tr1252(label), label) << setting.Key << ": no English in po/en.po";
-        EXPECT_EQ(SettingsRowText(Game, row).rfind(Tr1252(label) + ": ", 0), 0u);
-        for (const std::string& name : TranslatedValueNames(setting))
-            EXPECT_NE(Tr1252(name), name) << setting.Key << ": no English for " << name;
+    size_t shown = 0;
+    for (int group = FirstSettingGroup; group <= SettingGroupCount; ++group) {
+        Game.SettingsGroup = group;
+        const std::string name = SettingGroupName(TSettingGroup(group));
+        EXPECT_EQ(finnish[shown++], "< " + name + " >");
+        EXPECT_NE(Tr1252(name), name) << name << ": no English in po/en.po";
+        EXPECT_EQ(SettingsRowText(Game, SettingsGroupRow), "< " + Tr1252(name) + " >");
+        for (int row = 1; row < SettingsBackRow(Game); ++row) {
+            const TSettingRow& setting = *SettingsRowSetting(Game, row);
+            const std::string label = setting.Label;
+            EXPECT_EQ(finnish[shown].rfind(label + ": ", 0), 0u) << finnish[shown];
+            ++shown;
+            EXPECT_GT(label.size(), 0u) << setting.Key;
+            EXPECT_NE(Tr1252(label), label) << setting.Key << ": no English in po/en.po";
+            EXPECT_EQ(SettingsRowText(Game, row).rfind(Tr1252(label) + ": ", 0), 0u);
+            for (const std::string& value : TranslatedValueNames(setting))
+                EXPECT_NE(Tr1252(value), value) << setting.Key << ": no English for " << value;
+        }
+        EXPECT_EQ(SettingsRowText(Game, SettingsBackRow(Game)), "Back");
+        EXPECT_EQ(SettingsRowText(Game, SettingsRowCount(Game)), ""); // no row past the last
     }
-    EXPECT_EQ(SettingsRowText(Game, SettingsBackRow), "Back");
-    EXPECT_EQ(SettingsRowText(Game, SettingsRowCount), ""); // no row past the last
 }
 
 TEST(LanguageChoices, StepSystemFinnishThenEachCatalogueAndRound) {

@@ -134,9 +134,10 @@ TEST(SettingValueText, EachKindShowsItsValue) {
     flag.Names[0] = "ei";
     flag.Names[1] = "kyll\xE4";
     const TSettingRow rows[] = {
-        MakeRow("InvMouse", flag, scNone, "Hiiri"),
-        MakeRow("Volume", MakeNumber(&TGameSettings::Volume, 8, 0, 10), scNone, "Taso"),
-        MakeRow("Language", MakeChoice(&TGameSettings::Language, choices), scNone, "Kieli"),
+        MakeRow("InvMouse", flag, scNone, sgControls, "Hiiri"),
+        MakeRow("Volume", MakeNumber(&TGameSettings::Volume, 8, 0, 10), scNone, sgSound, "Taso"),
+        MakeRow("Language", MakeChoice(&TGameSettings::Language, choices), scNone, sgLanguage,
+                "Kieli"),
     };
     TGameState game;
     game.InvMouse = true;

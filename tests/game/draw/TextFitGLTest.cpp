@@ -42,7 +42,7 @@ std::vector<std::string> MenuLines(const TGameState& Game) {
         lines.push_back(ControlsNoteText(Game));
     } else if (Game.SettingsOpen) {
         lines.push_back(SettingsTitleText());
-        for (int i = 0; i < SettingsRowCount; ++i)
+        for (int i = 0; i < SettingsRowCount(Game); ++i)
             lines.push_back(SettingsRowText(Game, i));
     } else {
         lines.push_back(Tr1252(MenuHeader));
@@ -72,14 +72,65 @@ const TScreenCase ScreenCases[] = {
     {"PanelLanguageNamed",
      [](TGameState& Game) {
          Game.SettingsOpen = true;
+         Game.SettingsGroup = sgLanguage;
          Game.Language = "pt_BR";
          Game.Volume = Game.Music = 10;
      },
      false},
     // "Follows the system" on the Language row, Classic on (the hint goes).
+    // Every group with its longest values: the sound's two-digit volumes, the controls'
+    // longest scale step and stick value, the display's longest choices and a long name.
+    {"PanelSound",
+     [](TGameState& Game) {
+         Game.SettingsOpen = true;
+         Game.SettingsGroup = sgSound;
+         Game.Volume = Game.Music = 10;
+     },
+     false},
+    {"PanelControls",
+     [](TGameState& Game) {
+         Game.SettingsOpen = true;
+         Game.SettingsGroup = sgControls;
+         Game.MouseSensitivity = Game.StickSensitivity = "283";
+         Game.PadInvert = "mouse";
+     },
+     false},
+    {"PanelControlsToggle",
+     [](TGameState& Game) {
+         Game.SettingsOpen = true;
+         Game.SettingsGroup = sgControls;
+         Game.FireToggle = true;
+     },
+     false},
+    {"PanelDisplay",
+     [](TGameState& Game) {
+         Game.SettingsOpen = true;
+         Game.SettingsGroup = sgDisplay;
+         Game.FrameCap = "display";
+         Game.FullScreenSize = "desktop";
+         SetDisplayNames({"A display named at length by its maker"});
+     },
+     false},
+    {"PanelDisplayMode",
+     [](TGameState& Game) {
+         Game.SettingsOpen = true;
+         Game.SettingsGroup = sgDisplay;
+         Game.FrameCap = "none";
+         Game.FullScreenSize = "mode";
+         Game.Display = 9; // not connected: named by its number
+     },
+     false},
+    {"PanelAccessibility",
+     [](TGameState& Game) {
+         Game.SettingsOpen = true;
+         Game.SettingsGroup = sgAccessibility;
+         Game.GameSpeed = "100";
+     },
+     false},
     {"PanelSystemClassic",
      [](TGameState& Game) {
          Game.SettingsOpen = true;
+         Game.SettingsGroup = sgLanguage;
          Game.Language = "";
          Game.Classic = true;
      },
@@ -140,6 +191,7 @@ protected:
     }
     void TearDown() override {
         SetTextLanguage("");
+        SetDisplayNames({});
         SetTickCountSource(nullptr);
         EngineTest::TearDown();
     }

@@ -5,6 +5,7 @@
 
 #include "game/rules/Settings.h"
 #include "support/GameTestSupport.h"
+#include "support/SettingLines.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -66,8 +67,8 @@ TEST(SaveFolder, SettingsAndScoresLiveApartFromTheData) {
     EXPECT_EQ(save.ReadFile("peli.ini"),
               "[Settings]\r\nResolution=0\r\nFullScreen=1\r\nInvMouse=0\r\nVolume=8\r\n"
               "Music=6\r\nLanguage=\r\nWindowWidth=0\r\nWindowHeight=0\r\n"
-              "WindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "WindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines("mode"));
     EXPECT_EQ(save.ReadFile("score.dat").size(), 240u);
     EXPECT_EQ(data.ReadFile("score.dat"), "");
     EXPECT_EQ(data.ReadFile("peli.ini"), "[Settings]\r\nInvMouse=1\r\n");

@@ -19,7 +19,6 @@
 namespace {
 
 const int VolumeRow = PanelRowOf("Volume");
-const int MusicRow = PanelRowOf("Music");
 
 using TKindAndIndex = std::pair<TPlayEventKind, int32_t>;
 
@@ -203,13 +202,18 @@ const TEventCase EventCases[] = {
          G.Volume = MaxVolume - 1;
      },
      [](TGameState& G, TGameHost&) {
-         PanelKey(G, VK_TAB);
+         PanelKey(G, VK_TAB); // on the Sound group's row
+         PanelKey(G, VK_DOWN);
          PanelKey(G, VK_DOWN);
          PanelKey(G, VK_UP);
          PanelKey(G, VK_RIGHT);
          PanelKey(G, VK_RIGHT); // the volume is at its top
      },
-     {{peSettingsMoved, MusicRow}, {peSettingsMoved, VolumeRow}, {peSettingChanged, VolumeRow}}},
+     // Moves name the panel's row, changes the setting (its index among the panel's).
+     {{peSettingsMoved, 1},
+      {peSettingsMoved, 2},
+      {peSettingsMoved, 1},
+      {peSettingChanged, VolumeRow}}},
 };
 
 class RulesEvents : public GameTest, public ::testing::WithParamInterface<TEventCase> {

@@ -1,6 +1,7 @@
 // SettingsPanelTest.cpp -- the menu's settings panel: Tab opens it without touching the
-// menu's entries or MenuIndex, its rows wrap, levels stop at 0 and 10, the language steps
-// round, it closes the three ways, and the keys it leaves reach the menu as before.
+// menu's entries or MenuIndex, its group row walks the groups, its rows wrap, levels and
+// scales stop at their ends, the language steps round, it closes the three ways, and the
+// keys it leaves reach the menu as before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +14,6 @@
 
 namespace {
 
-const int VolumeRow = PanelRowOf("Volume");
-const int MusicRow = PanelRowOf("Music");
-const int LanguageRow = PanelRowOf("Language");
-
 class SettingsPanel : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,6 +22,7 @@ protected:
     }
     TSettingsPanelKey Key(uint16_t K) { return SettingsPanelKeyDown(Game, K); }
     void Open() { ASSERT_TRUE(Key(VK_TAB).Taken); }
+    void Show(const char* Setting) { ASSERT_TRUE(ShowSettingOnPanel(Game, Setting)) << Setting; }
 
     TGameState Game;
 };
@@ -33,7 +31,8 @@ TEST_F(SettingsPanel, TabOpensItOverTheMenuKeepingMenuIndex) {
     EXPECT_FALSE(Key(VK_DOWN).Taken); // closed: the menu's keys are the menu's
     Open();
     EXPECT_TRUE(Game.SettingsOpen);
-    EXPECT_EQ(Game.SettingsIndex, VolumeRow);
+    EXPECT_EQ(ShownSettingGroup(Game), sgSound);
+    EXPECT_EQ(Game.SettingsIndex, SettingsGroupRow);
     EXPECT_TRUE(Key(VK_DOWN).Taken);
     EXPECT_EQ(Game.MenuIndex, 2);
     EXPECT_TRUE(Key(VK_TAB).Taken);
@@ -53,20 +52,59 @@ TEST_F(SettingsPanel, OnlyOnTheMenuAndNotWhileItFadesAway) {
     EXPECT_FALSE(Game.SettingsOpen);
 }
 
-TEST_F(SettingsPanel, UpAndDownWrapRoundTheRows) {
-    Open();
+TEST_F(SettingsPanel, UpAndDownWrapRoundTheGroupsRows) {
+    Open(); // Sound: its row, the volume, the music, "Takaisin"
+    ASSERT_EQ(SettingsRowCount(Game), 4);
     EXPECT_TRUE(Key(VK_UP).Taken);
-    EXPECT_EQ(Game.SettingsIndex, SettingsBackRow);
-    for (int row = VolumeRow; row <= SettingsBackRow; ++row) {
+    EXPECT_EQ(Game.SettingsIndex, SettingsBackRow(Game));
+    for (int row = SettingsGroupRow; row <= SettingsBackRow(Game); ++row) {
         EXPECT_TRUE(Key(VK_DOWN).Taken);
         EXPECT_EQ(Game.SettingsIndex, row);
     }
     EXPECT_TRUE(Key(VK_DOWN).Taken);
-    EXPECT_EQ(Game.SettingsIndex, VolumeRow);
+    EXPECT_EQ(Game.SettingsIndex, SettingsGroupRow);
+    EXPECT_EQ(SettingsRowSetting(Game, 1)->Key, std::string("Volume"));
+    EXPECT_EQ(SettingsRowSetting(Game, 2)->Key, std::string("Music"));
+    EXPECT_EQ(SettingsRowSetting(Game, SettingsGroupRow), nullptr);
+    EXPECT_EQ(SettingsRowSetting(Game, SettingsBackRow(Game)), nullptr);
+}
+
+// Right (or Enter) on the group's row walks the groups in order and round, Left back;
+// the panel opens again on the group it was closed on; every row of every group is
+// reached so, each setting once.
+TEST_F(SettingsPanel, TheGroupRowWalksEveryGroupAndRound) {
+    Open();
+    const TSettingGroup order[] = {sgSound,         sgControls, sgDisplay,
+                                   sgAccessibility, sgLanguage, sgClassic};
+    int settingsSeen = 0;
+    for (const TSettingGroup group : order) {
+        EXPECT_EQ(ShownSettingGroup(Game), group);
+        for (int row = 1; row < SettingsBackRow(Game); ++row) {
+            ASSERT_NE(SettingsRowSetting(Game, row), nullptr);
+            EXPECT_EQ(SettingsRowSetting(Game, row)->Group, group);
+            ++settingsSeen;
+        }
+        Key(VK_DOWN); // off the group's row and back: the group stays
+        Key(VK_UP);
+        const TSettingsPanelKey result = Key(group == sgDisplay ? VK_RETURN : VK_RIGHT);
+        EXPECT_TRUE(result.Taken);
+        EXPECT_FALSE(result.Changed);
+        EXPECT_EQ(Game.SettingsIndex, SettingsGroupRow);
+    }
+    EXPECT_EQ(settingsSeen, PanelSettingCount());
+    EXPECT_EQ(ShownSettingGroup(Game), sgSound);
+    Key(VK_LEFT);
+    EXPECT_EQ(ShownSettingGroup(Game), sgClassic);
+    Key(VK_LEFT);
+    EXPECT_EQ(ShownSettingGroup(Game), sgLanguage);
+    Key(VK_ESCAPE);
+    Open();
+    EXPECT_EQ(ShownSettingGroup(Game), sgLanguage);
+    EXPECT_EQ(Game.SettingsIndex, SettingsGroupRow);
 }
 
 struct TLevelCase {
-    int32_t Row;
+    const char* Row;
     int32_t Start;
     uint16_t Key;
     int32_t Expected;
@@ -79,9 +117,8 @@ TEST_P(PanelLevels, StepAndStopAtTheEnds) {
     const TLevelCase& c = GetParam();
     TGameState game;
     game.GameScreen = gsMenu;
-    SettingsPanelKeyDown(game, VK_TAB);
-    game.SettingsIndex = c.Row;
-    int32_t& level = c.Row == VolumeRow ? game.Volume : game.Music;
+    ASSERT_TRUE(ShowSettingOnPanel(game, c.Row));
+    int32_t& level = std::string(c.Row) == "Volume" ? game.Volume : game.Music;
     level = c.Start;
     const TSettingsPanelKey result = SettingsPanelKeyDown(game, c.Key);
     EXPECT_TRUE(result.Taken);
@@ -91,17 +128,16 @@ TEST_P(PanelLevels, StepAndStopAtTheEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelLevels,
-                         ::testing::Values(TLevelCase{VolumeRow, 8, VK_RIGHT, 9, true},
-                                           TLevelCase{VolumeRow, 8, VK_LEFT, 7, true},
-                                           TLevelCase{VolumeRow, 10, VK_RIGHT, 10, false},
-                                           TLevelCase{VolumeRow, 0, VK_LEFT, 0, false},
-                                           TLevelCase{MusicRow, 6, VK_RETURN, 7, true},
-                                           TLevelCase{MusicRow, 0, VK_LEFT, 0, false},
-                                           TLevelCase{MusicRow, 9, VK_RIGHT, 10, true}));
+                         ::testing::Values(TLevelCase{"Volume", 8, VK_RIGHT, 9, true},
+                                           TLevelCase{"Volume", 8, VK_LEFT, 7, true},
+                                           TLevelCase{"Volume", 10, VK_RIGHT, 10, false},
+                                           TLevelCase{"Volume", 0, VK_LEFT, 0, false},
+                                           TLevelCase{"Music", 6, VK_RETURN, 7, true},
+                                           TLevelCase{"Music", 0, VK_LEFT, 0, false},
+                                           TLevelCase{"Music", 9, VK_RIGHT, 10, true}));
 
 TEST_F(SettingsPanel, LanguageStepsSystemFinnishThenEachCatalogueAndRound) {
-    Open();
-    Game.SettingsIndex = LanguageRow;
+    Show("Language");
     const char* const expected[] = {"fi", "en", "sv", "de", "fr", "es", "pt_BR", "", "fi"};
     for (const char* language : expected) {
         const TSettingsPanelKey result = Key(VK_RIGHT);
@@ -113,10 +149,25 @@ TEST_F(SettingsPanel, LanguageStepsSystemFinnishThenEachCatalogueAndRound) {
     EXPECT_EQ(Game.Language, "");
 }
 
+// The sensitivities are scales: they stop at a quarter and at four times, never wrap.
+TEST_F(SettingsPanel, SensitivityStepsAlongItsScaleAndStopsAtTheEnds) {
+    Show("MouseSensitivity");
+    EXPECT_EQ(Game.MouseSensitivity, "100");
+    const char* const up[] = {"141", "200", "283", "400", "400"};
+    for (const char* value : up) {
+        Key(VK_RIGHT);
+        EXPECT_EQ(Game.MouseSensitivity, value);
+    }
+    for (int i = 0; i < 9; ++i)
+        Key(VK_LEFT);
+    EXPECT_EQ(Game.MouseSensitivity, "25");
+    EXPECT_FALSE(Key(VK_LEFT).Changed);
+}
+
 TEST_F(SettingsPanel, ClosesByEnterOnBackByEscapeAndByTab) {
     for (const uint16_t close : {VK_RETURN, VK_ESCAPE, VK_TAB}) {
         Open();
-        Game.SettingsIndex = SettingsBackRow;
+        Game.SettingsIndex = SettingsBackRow(Game);
         const TSettingsPanelKey result = Key(close);
         EXPECT_TRUE(result.Taken) << close;
         EXPECT_FALSE(result.Changed);

@@ -202,13 +202,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TStepCase{"TextSize", std::string("200"), 1, std::string("100"), true},
                       TStepCase{"TextSize", std::string("100"), -1, std::string("200"), true}));
 
-TEST(SettingsPanelRows, AreVolumeMusicLanguageClassicAccessibilityThenBack) {
-    std::vector<std::string> keys;
-    for (int row = 0; row < SettingsBackRow; ++row)
-        keys.push_back(PanelSetting(row)->Key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Volume", "Music", "Language", "Classic", "TextSize",
-                                              "HighContrast", "Captions"}));
-    EXPECT_EQ(PanelSetting(SettingsBackRow), nullptr);
+TEST(SettingsPanelRows, EachGroupShowsItsRowsInTheTablesOrder) {
+    const std::vector<std::pair<TSettingGroup, std::vector<std::string>>> groups = {
+        {sgSound, {"Volume", "Music"}},
+        {sgControls,
+         {"InvMouse", "MouseSensitivity", "StickSensitivity", "PadInvert", "FireToggle"}},
+        {sgDisplay, {"FullScreen", "FullScreenSize", "Display", "VSync", "FrameCap"}},
+        {sgAccessibility, {"TextSize", "HighContrast", "Captions", "GameSpeed"}},
+        {sgLanguage, {"Language"}},
+        {sgClassic, {"Classic"}},
+    };
+    int shown = 0;
+    for (const auto& group : groups) {
+        std::vector<std::string> keys;
+        for (int i = 0; i < GroupSettingCount(group.first); ++i) {
+            const TSettingRow* row = GroupSetting(group.first, i);
+            keys.push_back(row->Key);
+            EXPECT_EQ(PanelSetting(PanelSettingIndex(*row)), row);
+        }
+        EXPECT_EQ(keys, group.second) << int(group.first);
+        EXPECT_EQ(GroupSetting(group.first, GroupSettingCount(group.first)), nullptr);
+        shown += GroupSettingCount(group.first);
+    }
+    EXPECT_EQ(shown, PanelSettingCount());
+    EXPECT_EQ(GroupSetting(sgNone, 0), nullptr);
+    EXPECT_EQ(PanelSettingIndex(*FindSetting("Resolution")), -1); // the menu's, off the panel
+    EXPECT_EQ(PanelSetting(PanelSettingCount()), nullptr);
     EXPECT_EQ(PanelSetting(-1), nullptr);
 }
 

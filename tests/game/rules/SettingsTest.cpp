@@ -13,6 +13,7 @@
 #include "platform/core/Keys.h"
 #include "platform/core/Translation.h"
 #include "support/GameTestSupport.h"
+#include "support/SettingLines.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST_F(GameFiles, NoSettingsFileGivesDefaultsAndExitCreatesIt) {
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\n"
               "Music=6\r\nLanguage=\r\nWindowWidth=0\r\nWindowHeight=0\r\n"
-              "WindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "WindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines());
     EXPECT_EQ(Dir.ReadFile("score.dat").size(), 240u);
     EXPECT_TRUE(Messages.Texts.empty());
 }
@@ -79,9 +80,8 @@ TEST_F(GameFiles, OddValuesAreReadAndWrittenBackCleanKeepingOtherLines) {
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "; player settings\r\n[Settings]\r\nInvMouse=1\r\nResolution=3\r\n"
               "Volume=10\r\nFullScreen=1\r\nMusic=6\r\nLanguage=\r\nWindowWidth=0\r\n"
-              "WindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n[Other]\r\nKey="
-              "value\r\n");
+              "WindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines("mode") + "[Other]\r\nKey=value\r\n");
 }
 
 TEST_F(GameFiles, ChangedSettingsAreSavedAtExit) {
@@ -116,13 +116,45 @@ TEST_F(GameFiles, AFixedSetOfSettingsIsWrittenByteForByteAsBefore) {
     Game.WindowHeight = 696;
     Game.WindowMaximized = true;
     Game.Classic = true;
+    Game.MouseSensitivity = "283";
+    Game.StickSensitivity = "35";
+    Game.PadInvert = "off";
+    Game.FireToggle = true;
+    Game.FullScreenSize = "mode";
+    Game.Display = 1;
+    Game.VSync = false;
+    Game.FrameCap = "none";
+    Game.GameSpeed = "50";
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nFuture=7\r\nInvMouse=1\r\nResolution=0\r\nFullScreen=0\r\n"
               "Volume=3\r\nMusic=10\r\nLanguage=en\r\nWindowWidth=844\r\nWindowHeight=696\r\n"
-              "WindowMaximized=1\r\nClassic=1\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "WindowMaximized=1\r\nClassic=1\r\nTextSize=100\r\nHighContrast=0\r\nCaptions=0\r\n"
+              "ControlsLearnt=0\r\nMouseSensitivity=283\r\n"
+              "StickSensitivity=35\r\nPadInvert=off\r\nFireToggle=1\r\n"
+              "FullScreenSize=mode\r\nDisplay=1\r\nVSync=0\r\nFrameCap=none\r\nGameSpeed=50\r\n");
     SetTextLanguage("");
+}
+
+// The original file's lines come first and stay as they were; the later keys follow.
+// Full screen takes the desktop's size in a new install, and in one that already chose
+// a resolution keeps that resolution's mode.
+TEST_F(GameFiles, AnOriginalFileKeepsItsBytesAndItsResolutionsMode) {
+    const std::string original = "[Settings]\r\nInvMouse=1\r\nResolution=3\r\n";
+    Dir.WriteFile("peli.ini", original);
+    ReadGameFiles(Game, Dir.Path());
+    EXPECT_EQ(Game.FullScreenSize, "mode");
+    EXPECT_EQ(Game.MouseSensitivity, "100");
+    WriteGameFiles(Game);
+    const std::string written = Dir.ReadFile("peli.ini");
+    EXPECT_EQ(written.substr(0, original.size()), original);
+    EXPECT_NE(written.find("FullScreenSize=mode\r\n"), std::string::npos);
+
+    TTempDir fresh;
+    fresh.WriteFile("intro.txt", "Eka\r\n");
+    TGameState newInstall;
+    ReadGameFiles(newInstall, fresh.Path());
+    EXPECT_EQ(newInstall.FullScreenSize, "desktop");
 }
 
 TEST_F(GameFiles, SoundVolumesAreClampedWhenRead) {
@@ -216,14 +248,14 @@ TEST_F(GameFiles, ASettingChangeIsSavedAtOnceAndOnlyAChange) {
     SaveChangedFiles(Game); // no file yet: the defaults are what changed
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines());
     Game.InvMouse = true;
     SaveChangedFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=1\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines());
     // Nothing changed since: the file is left alone.
     Dir.WriteFile("peli.ini", "untouched");
     SaveChangedFiles(Game);
@@ -276,8 +308,8 @@ TEST_F(GameFiles, AHugeSparseSettingsFileIsKeptAsideAndNamed) {
     WriteGameFiles(Game);
     EXPECT_EQ(Dir.ReadFile("peli.ini"),
               "[Settings]\r\nInvMouse=0\r\nResolution=2\r\nFullScreen=1\r\nVolume=8\r\nMusic=6\r\n"
-              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n"
-              "TextSize=100\r\nHighContrast=0\r\nCaptions=0\r\nControlsLearnt=0\r\n");
+              "Language=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowMaximized=0\r\nClassic=0\r\n" +
+                  LaterSettingLines());
 }
 
 TEST_F(GameFiles, ScoresNotSavedOverATableThatCouldNotBeMovedAsideAreReported) {

@@ -439,15 +439,21 @@ TEST_F(DesktopShell, VirtualPadWalksTheMenuAndItsSettingsPanel) {
     Tap(pad, TVirtualPad::A, frame); // A chooses: the inversion flips
     EXPECT_TRUE(Form->Game.InvMouse);
 
-    // Y opens the settings panel; right turns the volume up, saved at once.
+    // Y opens the settings panel on the Sound group; down to the volume, right turns it
+    // up, saved at once.
     Tap(pad, TVirtualPad::Y, frame);
     ASSERT_TRUE(Form->Game.SettingsOpen);
+    Tap(pad, TVirtualPad::DPadDown, frame);
     Tap(pad, TVirtualPad::DPadRight, frame);
     EXPECT_EQ(Form->Game.Volume, 9);
     EXPECT_NE(saves.ReadFile("peli.ini").find("Volume=9\r\n"), std::string::npos)
         << saves.ReadFile("peli.ini");
-    // The language row, twice right: English, shown and saved at once.
-    Tap(pad, TVirtualPad::DPadDown, frame);
+    // Up to the group's row, right past Controls, Display and Accessibility to Language;
+    // its row, twice right: English, shown and saved at once.
+    Tap(pad, TVirtualPad::DPadUp, frame);
+    for (int i = 0; i < 4; ++i)
+        Tap(pad, TVirtualPad::DPadRight, frame);
+    EXPECT_EQ(ShownSettingGroup(Form->Game), sgLanguage);
     Tap(pad, TVirtualPad::DPadDown, frame);
     Tap(pad, TVirtualPad::DPadRight, frame);
     Tap(pad, TVirtualPad::DPadRight, frame);

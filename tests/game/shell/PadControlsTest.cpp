@@ -3,6 +3,8 @@
 // held keys, on the menu screens only; and a name is typed with up, down, left, right.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/rules/Controls.h"
 #include "game/rules/HighScores.h"
 #include "game/shell/PadControls.h"
@@ -37,6 +39,37 @@ INSTANTIATE_TEST_SUITE_P(Sticks, PointerTurn,
                                            TTurnCase{"UpLeftInverted", true, -10, -20, -0.01f,
                                                      -0.02f}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The stick's sensitivity scales its turn by the factor, and its vertical axis inverts as
+// the mouse does, or on or off of its own.
+TEST(PointerTurn, StickSensitivityAndInversion) {
+    const struct {
+        const char* Sensitivity;
+        double Factor;
+    } scales[] = {{"25", 0.25}, {"71", std::sqrt(0.5)}, {"100", 1}, {"283", std::sqrt(8.0)}};
+    for (const auto& scale : scales) {
+        TGameState game;
+        game.StickSensitivity = scale.Sensitivity;
+        TurnByPointer(game, 250, 40);
+        EXPECT_EQ(game.Player.YawRate, float(250 * scale.Factor) / 1000.0f) << scale.Sensitivity;
+        EXPECT_EQ(game.Player.PitchRate, -float(40 * scale.Factor) / 1000.0f) << scale.Sensitivity;
+    }
+    const struct {
+        const char* PadInvert;
+        bool InvMouse;
+        float Pitch;
+    } inversions[] = {{"mouse", false, -0.04f},
+                      {"mouse", true, 0.04f},
+                      {"on", false, 0.04f},
+                      {"off", true, -0.04f}};
+    for (const auto& c : inversions) {
+        TGameState game;
+        game.PadInvert = c.PadInvert;
+        game.InvMouse = c.InvMouse;
+        TurnByPointer(game, 0, 40);
+        EXPECT_FLOAT_EQ(game.Player.PitchRate, c.Pitch) << c.PadInvert << c.InvMouse;
+    }
+}
 
 TEST(PointerTurn, SameAsTheMouseRule) {
     TGameState byMouse, byPad;

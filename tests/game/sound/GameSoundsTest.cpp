@@ -272,9 +272,12 @@ TEST_F(GameSounds, MenuMovesAndChoicesBlip) {
     // The panel's volume is heard at once, at its new level.
     Game.Volume = 5;
     Key(VK_TAB);
+    Key(VK_DOWN); // from the Sound group's row to the volume
+    Frame();
+    const int moves = Audio.Count(snMenuMove);
     Key(VK_RIGHT);
     Frame();
-    EXPECT_EQ(Audio.Count(snMenuMove), 3);
+    EXPECT_EQ(Audio.Count(snMenuMove), moves + 1);
     EXPECT_EQ(Audio.Last(snMenuMove)->Voice.Gain, 0.8f);
     EXPECT_FLOAT_EQ(Audio.Master, 0.36f);
 }
@@ -301,10 +304,10 @@ TEST_F(GameSounds, EachSettingsChangeOnThePanelMakesItsRowsCue) {
     OnScreen(gsMenu);
     Key(VK_TAB);
     ASSERT_TRUE(Game.SettingsOpen);
-    for (int row = 0; row < SettingsBackRow; ++row) {
-        const TSettingRow& setting = *PanelSetting(row);
+    for (int index = 0; index < PanelSettingCount(); ++index) {
+        const TSettingRow& setting = *PanelSetting(index);
         const TExpectedCue cue = ExpectedCue(setting.Cue);
-        Game.SettingsIndex = row;
+        ASSERT_TRUE(ShowSettingOnPanel(Game, setting.Key));
         Audio.Played.clear();
         const TSettingValue before = SettingValue(setting, Game);
         Key(VK_RIGHT);
