@@ -131,9 +131,12 @@ constexpr size_t VersionAt = 8;
 constexpr size_t FlagsAt = 12;
 constexpr size_t ResolutionAt = 13;
 constexpr size_t LineCountAt = 261;
-// After the three sample lines (4 + 7, 4 + 0, 4 + 6): the settings' count, none in the
-// sample, then the other table; then the first record.
-constexpr size_t SettingsAt = LineCountAt + 4 + 11 + 4 + 10;
+// After the three sample lines (4 + 7, 4 + 0, 4 + 6): the bindings (the count of actions,
+// then 7 bytes each), the settings' count, none in the sample, then the other table; then
+// the first record.
+constexpr size_t BindingsAt = LineCountAt + 4 + 11 + 4 + 10;
+constexpr size_t BindingsSize = 1 + size_t(GameActionCount) * 7;
+constexpr size_t SettingsAt = BindingsAt + BindingsSize;
 constexpr size_t FirstRecordAt = SettingsAt + 1 + 240;
 // After the seed (5 bytes) and the key event (11): the first frame. In a frame record:
 // type 1, tick 4, Lag 4, random states 4 + 4, EndTime 4, then the held states, the
@@ -170,7 +173,7 @@ TEST(DemoFile, SettingsInForceComeBackAndBadOnesAreRefused) {
     TDemo old = SampleDemo();
     old.Start.Version = 1;
     const std::vector<uint8_t> oldBytes = DemoToBytes(old);
-    EXPECT_EQ(oldBytes.size() + 1 + 240, DemoToBytes(SampleDemo()).size());
+    EXPECT_EQ(oldBytes.size() + BindingsSize + 1 + 240, DemoToBytes(SampleDemo()).size());
     const TDemo oldRead = DemoFromBytes(oldBytes, FileName);
     EXPECT_EQ(oldRead.Start.Version, 1u);
     EXPECT_TRUE(oldRead.Start.Settings.empty());
@@ -223,11 +226,12 @@ TEST(DemoFile, APadRecordAwayFromItsFrameIsAnError) {
     TDemo demo;
     demo.Records = {FrameRecord(1000, 16, 7, {}, 1.0f)};
     const std::vector<uint8_t> bytes = DemoToBytes(demo);
-    const size_t header = 265 + 1 + 240; // no intro lines, no settings, the other table
+    // No intro lines, the bindings, no settings, the other table.
+    const size_t header = 265 + BindingsSize + 1 + 240;
     ASSERT_EQ(bytes[header], 'F');
     std::vector<uint8_t> early = bytes;
     early.insert(early.begin() + header, {'G', 1});
-    EXPECT_NE(ReadError(early).find("bad pad record at byte 506"), std::string::npos)
+    EXPECT_NE(ReadError(early).find("bad pad record at byte 584"), std::string::npos)
         << ReadError(early);
     // A second one after the frame's own.
     const size_t padRecord = bytes.size() - 253 - 2; // before the end record
@@ -300,28 +304,28 @@ const THeaderFault HeaderFaults[] = {
     {"HugeLineLength", [](std::vector<uint8_t>& B) { PutU32(B, LineCountAt + 4, 0x7FFFFFFFu); },
      "truncated in the header"},
     {"UnknownRecord", [](std::vector<uint8_t>& B) { B[FirstRecordAt] = 'X'; },
-     "bad record type 0x58 at byte 531 (frame 1)"},
+     "bad record type 0x58 at byte 609 (frame 1)"},
     {"StateBeyondTheLast",
      [](std::vector<uint8_t>& B) { B[FirstFrameAt + StatesInFrame + 4] |= 0x10; },
-     "bad frame record at byte 547 (frame 1)"},
+     "bad frame record at byte 625 (frame 1)"},
     {"UnknownPadButton", [](std::vector<uint8_t>& B) { B[FirstFrameAt + PadInFrame] |= 0x04; },
-     "bad frame record at byte 547 (frame 1)"},
+     "bad frame record at byte 625 (frame 1)"},
     {"TrailingBytes", [](std::vector<uint8_t>& B) { B.push_back(0); },
      "1 byte after the end record"},
     // Frame times the timer never gives: a paced replay would wait on them.
     {"LagBeyondTheTimer",
      [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, 3.4e38f); },
      "bad frame time (Lag 3.4e+38 ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 547 (frame 1)"},
+     "4294967295) at byte 625 (frame 1)"},
     {"NegativeLag", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, -16); },
      "bad frame time (Lag -16 ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 547 (frame 1)"},
+     "4294967295) at byte 625 (frame 1)"},
     {"FractionalLag", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, 16.5f); },
      "bad frame time (Lag 16.5 ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 547 (frame 1)"},
+     "4294967295) at byte 625 (frame 1)"},
     {"LagNotANumber", [](std::vector<uint8_t>& B) { PutF32(B, FirstFrameAt + LagInFrame, NAN); },
      "bad frame time (Lag nan ms, where the timer gives whole milliseconds from 0 to "
-     "4294967295) at byte 547 (frame 1)"},
+     "4294967295) at byte 625 (frame 1)"},
 };
 
 class DemoFileHeaderFault : public ::testing::TestWithParam<THeaderFault> {};
@@ -372,7 +376,7 @@ const TOversizeCase OversizeCases[] = {
          SaveFileAtomic(Path, bytes);
      },
      // 1 MiB for the start, 64 KiB a frame for 3 frames, the end record.
-     "4195098 bytes, more than the frames its end record counts can hold (1245437)"},
+     "4195417 bytes, more than the frames its end record counts can hold (1245437)"},
 };
 
 class DemoFileOversize : public ::testing::TestWithParam<TOversizeCase> {};
@@ -441,7 +445,7 @@ TEST(DemoFile, TheBindingsReadBackAndADamagedBlockIsNamed) {
     EXPECT_TRUE(*read.Start.Bindings == bindings);
     EXPECT_EQ(DemoToBytes(read), bytes);
 
-    const size_t block = FirstRecordAt; // the block stands where version 1's records begin
+    const size_t block = BindingsAt; // the block stands where version 1's records begin
     const struct {
         size_t At;
         uint8_t Value;
@@ -456,7 +460,9 @@ TEST(DemoFile, TheBindingsReadBackAndADamagedBlockIsNamed) {
         EXPECT_EQ(ReadError(damaged), std::string(FileName) + ": bad header: bindings") << d.At;
     }
 
-    const TDemo old = DemoFromBytes(SampleBytes(), FileName);
+    TDemo versionOne = SampleDemo();
+    versionOne.Start.Version = 1;
+    const TDemo old = DemoFromBytes(DemoToBytes(versionOne), FileName);
     EXPECT_FALSE(old.Start.Bindings.has_value());
     const TBindings before = VersionOneBindings();
     EXPECT_EQ(ActionOfKey(before, 'P'), gaPause); // the pause came before the bindings
