@@ -13,8 +13,36 @@
 #include "game/rules/GameState.h"
 #include "platform/sdl/Input.h"
 
-// The version this program writes and plays.
+// Version 1: a recording of a whole run, from the program's start (kelvaro --record).
+// Version 2: the replay of one game, kept by the game itself: it starts on the menu as
+// its fade ends in a new game, and carries the program's version. This program writes
+// and plays both.
 constexpr uint32_t DemoVersion = 1;
+constexpr uint32_t GameReplayVersion = 2;
+
+// Everything of the play a game's replay starts from: the menu fading out into a new
+// game, and what the game before it left behind in the tables that a new game does not
+// set afresh (the fly slots' velocities and targets, the smoke still fading, the last
+// pointer position). Floats are kept bit for bit.
+struct TDemoPlayState {
+    TGameScreen GameScreen = gsMenu;
+    bool FadeIn = false, FadeOut = false;
+    float FadeAlpha = 0;
+    int32_t MenuIndex = 0;
+    TPlayer Player;
+    bool MouseFire = false;
+    TFly Flies[FlySlots];
+    int32_t FlyCount = 0;
+    TSmoke Smokes[SmokeSlots];
+    int32_t SmokeCount = 0;
+    TVector3 NearestPoint;
+    uint32_t Score = 0;
+    uint32_t EndTime = 0;
+    int32_t SecondsLeft = 0;
+    int32_t LastMouseX = 0, LastMouseY = 0;
+};
+TDemoPlayState PlayStateOf(const TGameState& Game);
+void ApplyPlayState(const TDemoPlayState& Play, TGameState& Game);
 
 // What the game started from: what FormCreate reads from its files, and the view.
 struct TDemoStart {
@@ -24,7 +52,13 @@ struct TDemoStart {
     float IntroScroll = 1.0f; // 0 when "intro.txt" could not be read
     THighScore HighScores[HighScoreCount];
     std::vector<std::string> IntroLines; // Windows-1252, as read
+    // A game's replay (version 2): the program that recorded it, and the play it starts
+    // from.
+    bool AtGame = false;
+    std::string ProgramVersion; // at most MaxProgramVersionLength printable ASCII
+    TDemoPlayState Play;
 };
+constexpr size_t MaxProgramVersionLength = 32;
 
 // What one frame read besides the game's own state, and how it left the generator.
 struct TDemoFrame {

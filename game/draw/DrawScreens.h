@@ -5,6 +5,8 @@
 // Drawing reads the state; only the intro's scroll (a drawing-time animation of the intro screen)
 // moves it on.
 #pragma once
+#include <string>
+
 #include "engine/Ombrix.h"
 #include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
@@ -24,6 +26,12 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets);
 // centred by their width in FormCanvas's font (the form's, not the font texture's).
 void DrawIntro(TGameState& Game, const TGameAssets& Assets, float Lag, const TCanvas& FormCanvas);
 void DrawStats(const TGameState& Game, const TGameAssets& Assets);
+// Over a replay being watched: its status and keys at the top left, Alpha opaque.
+struct TReplayOverlay {
+    std::string Status, Keys;
+    float Alpha = 1;
+};
+void DrawReplayOverlay(const TReplayOverlay& Overlay, const TGameAssets& Assets);
 // While a fade runs: the black overlay, FadeAlpha opaque.
 void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets);
 // A black quad over the whole view, Alpha opaque.

@@ -90,3 +90,16 @@ std::string StatsTitleText(const TGameState& Game);
 // On the table's screen after a game whose score did not enter it: "Pisteesi N ·
 // taulukkoon pääsee yli M", M the table's lowest score (a score must beat it).
 std::string ScoreMissText(const TGameState& Game);
+// Watching a kept game (none of it in the classic game). The table's hint while a row
+// with a replay can be chosen, "Ylös/Alas: valitse, Enter: katso uusinta"; the menu's,
+// "R: Katso viimeisin peli", while there is a last game. Empty otherwise.
+std::string ReplayChoiceHintText(const TGameState& Game);
+std::string LastGameHintText(const TGameState& Game);
+// The playback overlay: "Uusinta  1:05 / 2:00  2x  Score: 1234" (and "  Tauko" while
+// paused), and the keys' line.
+std::string ReplayStatusText(uint32_t ElapsedMs, uint32_t LengthMs, float Speed, bool Paused,
+                             uint32_t Score);
+std::string ReplayKeysText();
+// The overlay's opacity IdleMs after the viewer last pressed a key: whole for three
+// seconds, then fading out over one.
+float ReplayOverlayAlpha(float IdleMs);

@@ -238,8 +238,8 @@ struct THeaderFault {
 
 const THeaderFault HeaderFaults[] = {
     {"OtherFile", [](std::vector<uint8_t>& B) { B[0] = 'X'; }, "not a Kelvaro demo"},
-    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 2); },
-     "demo version 2; this program plays version 1"},
+    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 3); },
+     "demo version 3; this program plays versions 1 and 2"},
     {"UnknownFlag", [](std::vector<uint8_t>& B) { B[FlagsAt] |= 0x80; },
      "bad header: unknown flags"},
     {"Resolution", [](std::vector<uint8_t>& B) { PutU32(B, ResolutionAt, 9); },
