@@ -130,6 +130,13 @@ void TGameRecorder::AfterPoll(TDXInput& Input) {
     f.LookY = Input.LookY;
     f.PadStart = Input.PadStart;
     f.PadBack = Input.PadBack;
+    f.PadA = Input.PadA;
+    f.PadB = Input.PadB;
+    f.PadY = Input.PadY;
+    f.PadUp = Input.PadUp;
+    f.PadDown = Input.PadDown;
+    f.PadLeft = Input.PadLeft;
+    f.PadRight = Input.PadRight;
 }
 
 bool TGameRecorder::InputEvent(const TInputEvent& Event) {

@@ -147,6 +147,13 @@ void TReplayViewer::AfterPoll(TDXInput& Input) const {
     Input.LookY = FCurrent->LookY;
     Input.PadStart = FCurrent->PadStart;
     Input.PadBack = FCurrent->PadBack;
+    Input.PadA = FCurrent->PadA;
+    Input.PadB = FCurrent->PadB;
+    Input.PadY = FCurrent->PadY;
+    Input.PadUp = FCurrent->PadUp;
+    Input.PadDown = FCurrent->PadDown;
+    Input.PadLeft = FCurrent->PadLeft;
+    Input.PadRight = FCurrent->PadRight;
 }
 
 void TReplayViewer::EndFrame() {

@@ -262,6 +262,8 @@ std::string ScoreMissText(const TGameState& Game) {
     const std::string lowest = std::to_string(Game.HighScores[HighScoreCount - 1].Score);
     // Both values go in after the translation: the catalogue holds the markers.
     return Fill(Fill(Tr1252(ScoreMissLine), "%1", std::to_string(Game.Score)), "%2", lowest);
+}
+
 std::string ReplayChoiceHintText(const TGameState& Game) {
     if (Game.Classic || Game.GameScreen != gsStats || Game.EditIndex >= 0) return std::string();
     for (const bool has : Game.Replays.RowHasReplay)
