@@ -273,9 +273,126 @@ std::string ReadShortText(TByteReader& R) {
     return std::string(text.begin(), text.end());
 }
 
+void WriteVector(TByteWriter& W, const TVector3& V) {
+    W.F32(V.x);
+    W.F32(V.y);
+    W.F32(V.z);
+}
+
+TVector3 ReadVector(TByteReader& R) {
+    TVector3 v;
+    v.x = R.F32();
+    v.y = R.F32();
+    v.z = R.F32();
+    return v;
+}
+
+bool ReadBool(TByteReader& R) {
+    const uint8_t b = R.U8();
+    if (b > 1) R.Bad("game start", 0);
+    return b == 1;
+}
+
+void WritePlayState(TByteWriter& W, const TDemoPlayState& P) {
+    W.U8(uint8_t(P.GameScreen));
+    W.U8(P.FadeIn ? 1 : 0);
+    W.U8(P.FadeOut ? 1 : 0);
+    W.F32(P.FadeAlpha);
+    W.I32(P.MenuIndex);
+    const TPlayer& p = P.Player;
+    WriteVector(W, p.Position);
+    WriteVector(W, p.Velocity);
+    WriteVector(W, p.PrevPosition);
+    W.F32(p.YawRate);
+    W.F32(p.PitchRate);
+    W.F32(p.RollRate);
+    W.F32(p.Energy);
+    for (int i = 0; i < 16; ++i)
+        W.F32(p.Orientation[i]);
+    W.U8(p.Firing ? 1 : 0);
+    W.U8(P.MouseFire ? 1 : 0);
+    W.I32(P.FlyCount);
+    for (const TFly& f : P.Flies) {
+        WriteVector(W, f.Position);
+        WriteVector(W, f.Velocity);
+        WriteVector(W, f.PrevPosition);
+        W.F32(f.Health);
+        WriteVector(W, f.Target);
+        W.F32(f.Heading);
+        W.U32(f.WaitTicks);
+        W.U8(f.Frame);
+        W.U8(f.Moving ? 1 : 0);
+    }
+    W.I32(P.SmokeCount);
+    for (const TSmoke& s : P.Smokes) {
+        WriteVector(W, s.Position);
+        W.F32(s.RiseSpeed);
+        W.F32(s.Alpha);
+    }
+    WriteVector(W, P.NearestPoint);
+    W.U32(P.Score);
+    W.U32(P.EndTime);
+    W.I32(P.SecondsLeft);
+    W.I32(P.LastMouseX);
+    W.I32(P.LastMouseY);
+}
+
+TDemoPlayState ReadPlayState(TByteReader& R) {
+    TDemoPlayState P;
+    const uint8_t screen = R.U8();
+    // A game's replay starts on the menu as its fade-out ends in a new game.
+    if (screen != gsMenu) R.Bad("game start", 0);
+    P.GameScreen = TGameScreen(screen);
+    P.FadeIn = ReadBool(R);
+    P.FadeOut = ReadBool(R);
+    P.FadeAlpha = R.F32();
+    P.MenuIndex = R.I32();
+    if (!P.FadeOut || !(P.FadeAlpha >= 0 && P.FadeAlpha <= 1) || P.MenuIndex != 0)
+        R.Bad("game start", 0);
+    TPlayer& p = P.Player;
+    p.Position = ReadVector(R);
+    p.Velocity = ReadVector(R);
+    p.PrevPosition = ReadVector(R);
+    p.YawRate = R.F32();
+    p.PitchRate = R.F32();
+    p.RollRate = R.F32();
+    p.Energy = R.F32();
+    for (int i = 0; i < 16; ++i)
+        p.Orientation[i] = R.F32();
+    p.Firing = ReadBool(R);
+    P.MouseFire = ReadBool(R);
+    P.FlyCount = R.I32();
+    if (P.FlyCount < 0 || P.FlyCount > MaxFlies) R.Bad("game start", 0);
+    for (TFly& f : P.Flies) {
+        f.Position = ReadVector(R);
+        f.Velocity = ReadVector(R);
+        f.PrevPosition = ReadVector(R);
+        f.Health = R.F32();
+        f.Target = ReadVector(R);
+        f.Heading = R.F32();
+        f.WaitTicks = R.U32();
+        f.Frame = R.U8();
+        f.Moving = ReadBool(R);
+    }
+    P.SmokeCount = R.I32();
+    if (P.SmokeCount < 0 || P.SmokeCount > SmokeSlots) R.Bad("game start", 0);
+    for (TSmoke& s : P.Smokes) {
+        s.Position = ReadVector(R);
+        s.RiseSpeed = R.F32();
+        s.Alpha = R.F32();
+    }
+    P.NearestPoint = ReadVector(R);
+    P.Score = R.U32();
+    P.EndTime = R.U32();
+    P.SecondsLeft = R.I32();
+    P.LastMouseX = R.I32();
+    P.LastMouseY = R.I32();
+    return P;
+}
+
 void WriteStart(TByteWriter& W, const TDemoStart& S) {
     W.Raw(DemoMagic, sizeof DemoMagic);
-    W.U32(S.Version);
+    W.U32(S.AtGame ? GameReplayVersion : S.Version);
     W.U8(uint8_t((S.InvMouse ? hfInvMouse : 0) | (S.FullScreen ? hfFullScreen : 0)));
     W.I32(S.Resolution);
     W.F32(S.IntroScroll);
@@ -285,7 +402,7 @@ void WriteStart(TByteWriter& W, const TDemoStart& S) {
         W.U32(uint32_t(line.size()));
         W.Raw(line.data(), line.size());
     }
-    if (S.Version < 2) return;
+    if (S.Version < 2 && !S.AtGame) return;
     WriteBindingsBlock(W, S.Bindings ? *S.Bindings : DefaultBindings());
     W.U8(uint8_t(S.Settings.size()));
     for (const auto& setting : S.Settings) {
@@ -293,6 +410,11 @@ void WriteStart(TByteWriter& W, const TDemoStart& S) {
         WriteShortText(W, setting.second);
     }
     WriteTable(W, S.OtherHighScores);
+    if (!S.AtGame) return;
+    const std::string version = S.ProgramVersion.substr(0, MaxProgramVersionLength);
+    W.U8(uint8_t(version.size()));
+    W.Raw(version.data(), version.size());
+    WritePlayState(W, S.Play);
 }
 
 uint32_t ReadMagicAndVersion(TByteReader& R) {
@@ -301,16 +423,17 @@ uint32_t ReadMagicAndVersion(TByteReader& R) {
     R.Raw(magic, sizeof magic);
     if (std::memcmp(magic, DemoMagic, sizeof magic) != 0) R.Fail("not a Kelvaro demo");
     const uint32_t version = R.U32();
-    if (version < OldestDemoVersion || version > DemoVersion)
+    if (version < OldestDemoVersion || version > GameReplayVersion)
         R.Fail("demo version " + std::to_string(version) + "; this program plays versions " +
-               std::to_string(OldestDemoVersion) + " to " + std::to_string(DemoVersion));
+               std::to_string(OldestDemoVersion) + " to " + std::to_string(GameReplayVersion));
     return version;
 }
 
 TDemoStart ReadStart(TByteReader& R) {
     const uint32_t version = ReadMagicAndVersion(R);
     TDemoStart s;
-    s.Version = version;
+    // A game's replay holds version 2's header and more (AtGame).
+    s.Version = version == GameReplayVersion ? DemoVersion : version;
     const uint8_t flags = R.U8();
     if (flags & ~hfKnown) R.Bad("unknown flags", 0);
     s.InvMouse = flags & hfInvMouse;
@@ -345,6 +468,16 @@ TDemoStart ReadStart(TByteReader& R) {
         s.Settings.emplace_back(std::move(key), std::move(value));
     }
     ReadTable(R, s.OtherHighScores);
+    if (version == GameReplayVersion) {
+        s.AtGame = true;
+        const uint8_t length = R.U8();
+        if (length > MaxProgramVersionLength) R.Bad("program version", 0);
+        const std::vector<uint8_t> text = R.Slice(length);
+        for (const uint8_t c : text)
+            if (c < 0x20 || c > 0x7E) R.Bad("program version", 0);
+        s.ProgramVersion.assign(text.begin(), text.end());
+        s.Play = ReadPlayState(R);
+    }
     return s;
 }
 
@@ -528,6 +661,52 @@ TDemoRecord ReadRecord(TByteReader& R, uint8_t Type, size_t At) {
 }
 
 } // namespace
+
+TDemoPlayState PlayStateOf(const TGameState& Game) {
+    TDemoPlayState p;
+    p.GameScreen = Game.GameScreen;
+    p.FadeIn = Game.FadeIn;
+    p.FadeOut = Game.FadeOut;
+    p.FadeAlpha = Game.FadeAlpha;
+    p.MenuIndex = Game.MenuIndex;
+    p.Player = Game.Player;
+    p.MouseFire = Game.MouseFire;
+    std::copy(std::begin(Game.Flies), std::end(Game.Flies), std::begin(p.Flies));
+    p.FlyCount = Game.FlyCount;
+    std::copy(std::begin(Game.Smokes), std::end(Game.Smokes), std::begin(p.Smokes));
+    p.SmokeCount = Game.SmokeCount;
+    p.NearestPoint = Game.NearestPoint;
+    p.Score = Game.Score;
+    p.EndTime = Game.EndTime;
+    p.SecondsLeft = Game.SecondsLeft;
+    p.LastMouseX = Game.LastMouseX;
+    p.LastMouseY = Game.LastMouseY;
+    return p;
+}
+
+void ApplyPlayState(const TDemoPlayState& Play, TGameState& Game) {
+    Game.GameScreen = Play.GameScreen;
+    Game.FadeIn = Play.FadeIn;
+    Game.FadeOut = Play.FadeOut;
+    Game.FadeAlpha = Play.FadeAlpha;
+    Game.MenuIndex = Play.MenuIndex;
+    Game.SettingsOpen = false;
+    Game.EditIndex = -1;
+    Game.Player = Play.Player;
+    Game.MouseFire = Play.MouseFire;
+    std::copy(std::begin(Play.Flies), std::end(Play.Flies), std::begin(Game.Flies));
+    Game.FlyCount = Play.FlyCount;
+    std::copy(std::begin(Play.Smokes), std::end(Play.Smokes), std::begin(Game.Smokes));
+    Game.SmokeCount = Play.SmokeCount;
+    Game.NearestPoint = Play.NearestPoint;
+    Game.Score = Play.Score;
+    Game.EndTime = Play.EndTime;
+    Game.SecondsLeft = Play.SecondsLeft;
+    Game.LastMouseX = Play.LastMouseX;
+    Game.LastMouseY = Play.LastMouseY;
+    // The game starts in the display mode the view has: no switch in its first frame.
+    Game.AppliedResolution = Game.Resolution;
+}
 
 uint32_t TDemo::FrameCount() const {
     uint32_t n = 0;

@@ -22,10 +22,37 @@
 // and the default other table.
 constexpr uint32_t DemoVersion = 2;
 constexpr uint32_t OldestDemoVersion = 1;
+// Version 3: the replay of one game, kept by the game itself: version 2's header, then the
+// program's version and the play it starts from (on the menu as its fade ends in a new
+// game). This program writes and plays it too.
+constexpr uint32_t GameReplayVersion = 3;
 
 // The settings a demo keeps beyond the header's flags, by their keys in "peli.ini": the
 // ones the rules read while playing.
 extern const char* const DemoSettingKeys[5];
+// Everything of the play a game's replay starts from: the menu fading out into a new
+// game, and what the game before it left behind in the tables that a new game does not
+// set afresh (the fly slots' velocities and targets, the smoke still fading, the last
+// pointer position). Floats are kept bit for bit.
+struct TDemoPlayState {
+    TGameScreen GameScreen = gsMenu;
+    bool FadeIn = false, FadeOut = false;
+    float FadeAlpha = 0;
+    int32_t MenuIndex = 0;
+    TPlayer Player;
+    bool MouseFire = false;
+    TFly Flies[FlySlots];
+    int32_t FlyCount = 0;
+    TSmoke Smokes[SmokeSlots];
+    int32_t SmokeCount = 0;
+    TVector3 NearestPoint;
+    uint32_t Score = 0;
+    uint32_t EndTime = 0;
+    int32_t SecondsLeft = 0;
+    int32_t LastMouseX = 0, LastMouseY = 0;
+};
+TDemoPlayState PlayStateOf(const TGameState& Game);
+void ApplyPlayState(const TDemoPlayState& Play, TGameState& Game);
 
 // What the game started from: what FormCreate reads from its files, and the view.
 struct TDemoStart {
@@ -44,7 +71,13 @@ struct TDemoStart {
     std::vector<std::pair<std::string, std::string>> Settings;
     THighScore OtherHighScores[HighScoreCount];
     TDemoStart();
+    // A game's replay (version 3): the program that recorded it, and the play it starts
+    // from.
+    bool AtGame = false;
+    std::string ProgramVersion; // at most MaxProgramVersionLength printable ASCII
+    TDemoPlayState Play;
 };
+constexpr size_t MaxProgramVersionLength = 32;
 
 // What a version 1 demo was played with: the default keys, and none for the controls
 // screen, whose key (and the pad's Back on the menu) did not open it then.

@@ -98,6 +98,9 @@ bool TDemoPlayer::FrameBegins(float& Lag) {
     const TDemoRecord& record = FDemo.Records[FNext++];
     FNow = record.Tick;
     ++FFramesPlayed;
+    // A game's replay starts from the play the recording found on the menu.
+    if (FFramesPlayed == 1 && FDemo.Start.AtGame)
+        ApplyPlayState(FDemo.Start.Play, FForm->DemoGame());
     // What the desktop shell may have changed between the frames: the generator (a new
     // view's seed) and EndTime (time in the background, a display switch).
     SetRandSeed(record.Frame.RandSeed);

@@ -54,6 +54,15 @@ constexpr float PanelLinesBelowLast = 1 + 0.7f; // and the band below it
 constexpr GLfloat HintPosition[3] = {-17.5f, -12, -33};
 // Room for a hint from there to near the right edge of the view at that depth, units.
 constexpr float HintRoom = 37;
+constexpr float HintLineHeight = 1.2f; // a second hint sits this far below the first
+// The replay overlay's two lines at the top left, under the score: pale yellow over the
+// sky and the building alike, the keys' line paler.
+constexpr GLfloat ReplayOverlayPosition[3] = {-17.5f, 12, -33};
+constexpr GLfloat ReplayStatusColour[3] = {1, 1, 0.6f};
+constexpr GLfloat ReplayKeysColour[3] = {0.9f, 1, 1};
+constexpr float ReplayKeysOpacity = 0.8f;
+// The chosen row of the table: a marker left of it.
+constexpr float ChosenRowMarkerIndent = -1.2f;
 
 // Intro.
 constexpr float IntroDepth = 18;
@@ -277,12 +286,15 @@ void DrawControlsRows(const TGameState& Game, double t, GLuint Font) {
     DrawGameText(note);
 }
 
-// A hint in the credit's style at the bottom left; nothing for an empty one. Classic off
-// (the only way a hint shows) at the player's text size on a band.
-void DrawHint(const TGameState& Game, const TGameAssets& Assets, const std::string& Text) {
+// A hint in the credit's style at the bottom left (Line 1: under the first); nothing for
+// an empty one. Classic off (the only way a hint shows) at the player's text size on a
+// band.
+void DrawHint(const TGameState& Game, const TGameAssets& Assets, const std::string& Text,
+              int Line = 0) {
     if (Text.empty()) return;
     glLoadIdentity();
     Translate(HintPosition);
+    glTranslatef(0, -HintLineHeight * TextScale(Game) * float(Line), 0);
     // Larger by the player's text size, as far as the line still fits across the view.
     const float width = GameTextWidth(Text);
     const float scale = std::min(TextScale(Game), HintRoom / std::max(width, 1.0f));
@@ -372,6 +384,7 @@ void DrawMenu(const TGameState& Game, const TGameAssets& Assets) {
     glColor4fv(CreditColour);
     DrawGameText(Tr1252(CreditText));
     DrawHint(Game, Assets, MenuHintText(Game));
+    DrawHint(Game, Assets, LastGameHintText(Game), 1);
 
     glDisable(GL_CULL_FACE); // the spinning logo shows both sides
     glLoadIdentity();
@@ -442,18 +455,46 @@ void DrawStats(const TGameState& Game, const TGameAssets& Assets) {
         StatsRowColour(i);
         if (!Game.Classic) ReadableRowColour(Game, i);
         glTranslatef(StatsRowIndent, float(-i - 2), 0);
-        if (i == Game.EditIndex && !Game.Classic)
+        // The row being named, and the row chosen to watch its game, drawn solid.
+        const bool chosen = !Game.Classic && i == Game.Replays.Row && Game.EditIndex < 0;
+        if ((i == Game.EditIndex || chosen) && !Game.Classic)
             TextColour(Game, 1, 1, 1);
         else if (i == Game.EditIndex)
             glColor4f(EditedRowColour[0], EditedRowColour[1], EditedRowColour[2],
                       float(EditedPulseBase +
                             EditedPulseSwing * std::sin(t * Pi / EditedPulseHalfPeriodMs)));
         DrawGameText(HighScoreRowText(Game, i));
+        if (chosen) {
+            glPopMatrix();
+            glPushMatrix();
+            glTranslatef(StatsRowIndent + ChosenRowMarkerIndent, float(-i - 2), 0);
+            DrawGameText(">");
+        }
         glPopMatrix();
     }
     DrawHint(Game, Assets, NameEntryHintText(Game));
     DrawStatsEnding(Game);
+    DrawHint(Game, Assets, ReplayChoiceHintText(Game));
 
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void DrawReplayOverlay(const TReplayOverlay& Overlay, const TGameAssets& Assets) {
+    if (!(Overlay.Alpha > 0)) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, Assets.FontTexture);
+    glLoadIdentity();
+    Translate(ReplayOverlayPosition);
+    glColor4f(ReplayStatusColour[0], ReplayStatusColour[1], ReplayStatusColour[2], Overlay.Alpha);
+    glPushMatrix();
+    DrawGameText(Overlay.Status);
+    glPopMatrix();
+    glTranslatef(0, -HintLineHeight, 0);
+    glColor4f(ReplayKeysColour[0], ReplayKeysColour[1], ReplayKeysColour[2],
+              Overlay.Alpha * ReplayKeysOpacity);
+    DrawGameText(Overlay.Keys);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
 }

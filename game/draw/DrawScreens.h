@@ -5,6 +5,8 @@
 // Drawing reads the state; only the intro's scroll (a drawing-time animation of the intro screen)
 // moves it on.
 #pragma once
+#include <string>
+
 #include "engine/Ombrix.h"
 #include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
@@ -33,6 +35,12 @@ void DrawStats(const TGameState& Game, const TGameAssets& Assets);
 // The controls screen over whatever is drawn (the paused play), for the pause menu:
 // its rows in the menu's place and style, the matrices and GL state left as they were.
 void DrawControlsOverlay(const TGameState& Game, const TGameAssets& Assets);
+// Over a replay being watched: its status and keys at the top left, Alpha opaque.
+struct TReplayOverlay {
+    std::string Status, Keys;
+    float Alpha = 1;
+};
+void DrawReplayOverlay(const TReplayOverlay& Overlay, const TGameAssets& Assets);
 // While a fade runs: the black overlay, FadeAlpha opaque.
 void DrawFadeOverlay(const TGameState& Game, const TGameAssets& Assets);
 // A black quad over the whole view, Alpha opaque.

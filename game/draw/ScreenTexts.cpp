@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "game/rules/ControlsScreen.h"
 #include "game/rules/HighScores.h"
@@ -289,6 +290,34 @@ std::string Cell(const std::string& Name, bool Selected, bool Awaited) {
     return Selected ? "[" + shown + "]" : shown;
 }
 
+// TRANSLATORS: High-score screen, bottom left, when a row's game was kept as a replay:
+// Up and Down choose a row, Enter plays its replay; at most about 50 letters.
+const char* const ReplayChoiceHint = TrNoop("Yl\xF6s/Alas: valitse, Enter: katso uusinta");
+// TRANSLATORS: Menu hint, bottom left under the settings hint, when a game was kept: the
+// R key plays the last game's replay; at most about 40 letters.
+const char* const LastGameHint = TrNoop("R: Katso viimeisin peli");
+// TRANSLATORS: Replay overlay, top left: the word before the play time, the speed and
+// the score of the game being watched; one short word.
+const char* const ReplayTitle = TrNoop("Uusinta");
+// TRANSLATORS: Replay overlay, top left, after the score while the replay is paused; one
+// short word.
+const char* const ReplayPaused = TrNoop("Tauko");
+const char* const ReplayKeys =
+    // TRANSLATORS: Replay overlay, second line: the playback keys (Space pauses, - and +
+    // change the speed, the arrow keys seek 10 seconds, "." steps one frame, Esc goes
+    // back to the table); at most about 70 letters.
+    TrNoop("V\xE4li: tauko  -/+: nopeus  Nuolet: 10 s  .: askel  Esc: takaisin");
+
+constexpr float OverlayShownMs = 3000;
+constexpr float OverlayFadeMs = 1000;
+
+std::string MinutesAndSeconds(uint32_t Ms) {
+    const uint32_t seconds = Ms / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%u:%02u", seconds / 60, seconds % 60);
+    return text;
+}
+
 } // namespace
 
 std::string PauseTitleText() {
@@ -398,4 +427,35 @@ std::string StripText(const TGameState& Game) {
     add(gaFire, pad ? button(gaFire) : firstKey(gaFire));
     add(gaPause, pad ? button(gaPause) : firstKey(gaPause));
     return text;
+}
+
+std::string ReplayChoiceHintText(const TGameState& Game) {
+    if (Game.Classic || Game.GameScreen != gsStats || Game.EditIndex >= 0) return std::string();
+    for (const bool has : Game.Replays.RowHasReplay)
+        if (has) return Tr1252(ReplayChoiceHint);
+    return std::string();
+}
+
+std::string LastGameHintText(const TGameState& Game) {
+    if (Game.Classic || !Game.Replays.LastGame) return std::string();
+    return Tr1252(LastGameHint);
+}
+
+std::string ReplayStatusText(uint32_t ElapsedMs, uint32_t LengthMs, float Speed, bool Paused,
+                             uint32_t Score) {
+    char speed[16];
+    std::snprintf(speed, sizeof speed, "%gx", double(Speed));
+    std::string text = Tr1252(ReplayTitle) + "  " + MinutesAndSeconds(ElapsedMs) + " / " +
+                       MinutesAndSeconds(LengthMs) + "  " + speed + "  " + ScoreText(Score);
+    if (Paused) text += "  " + Tr1252(ReplayPaused);
+    return text;
+}
+
+std::string ReplayKeysText() {
+    return Tr1252(ReplayKeys);
+}
+
+float ReplayOverlayAlpha(float IdleMs) {
+    if (IdleMs <= OverlayShownMs) return 1;
+    return std::max(0.0f, 1 - (IdleMs - OverlayShownMs) / OverlayFadeMs);
 }

@@ -121,3 +121,16 @@ std::string MenuHintText(const TGameState& Game);
 std::string KeyDisplayName(uint16_t Key);
 // A pad button's name as the pads print it ("A", "Start"); "" for none.
 std::string PadButtonDisplayName(int Button);
+// Watching a kept game (none of it in the classic game). The table's hint while a row
+// with a replay can be chosen, "Ylös/Alas: valitse, Enter: katso uusinta"; the menu's,
+// "R: Katso viimeisin peli", while there is a last game. Empty otherwise.
+std::string ReplayChoiceHintText(const TGameState& Game);
+std::string LastGameHintText(const TGameState& Game);
+// The playback overlay: "Uusinta  1:05 / 2:00  2x  Score: 1234" (and "  Tauko" while
+// paused), and the keys' line.
+std::string ReplayStatusText(uint32_t ElapsedMs, uint32_t LengthMs, float Speed, bool Paused,
+                             uint32_t Score);
+std::string ReplayKeysText();
+// The overlay's opacity IdleMs after the viewer last pressed a key: whole for three
+// seconds, then fading out over one.
+float ReplayOverlayAlpha(float IdleMs);

@@ -296,6 +296,16 @@ struct TGameState : TGameFolders, TGameSettings {
     int32_t LastMouseX = 0;
     int32_t LastMouseY = 0;
 
+    // The kept games the high-score screen and the menu offer to watch (not in the
+    // classic game): the rows whose game has a replay, the row chosen (-1: none), and
+    // whether there is a last game to watch. The shell fills them as the screens show.
+    struct TReplayChoice {
+        bool RowHasReplay[HighScoreCount] = {};
+        int32_t Row = -1;
+        bool LastGame = false;
+    };
+    TReplayChoice Replays;
+
     // What happened since the frame last cleared the list (PlayEvents.h): the rules
     // append, sound reads; the frame clears it once sound has read it.
     TPlayEvents Events;

@@ -230,6 +230,10 @@ std::string UsageText(const std::string& Program) {
     return text;
 }
 
+std::string ProgramVersion() {
+    return KELVARO_VERSION;
+}
+
 std::string VersionText() {
     return std::string("kelvaro ") + KELVARO_VERSION + "\n";
 }

@@ -45,6 +45,8 @@ TParsedCommandLine ParseCommandLine(int Count, const char* const* Arguments);
 
 // What --help prints for Program (the name the program was started by).
 std::string UsageText(const std::string& Program);
+// The version alone ("1.2.0"), as replays carry it.
+std::string ProgramVersion();
 // "kelvaro X.Y.Z".
 std::string VersionText();
 // The error line and the pointer to --help, for stderr.

@@ -2,12 +2,17 @@
 // shutdown, the frame handler and the event handlers.
 #include "game/shell/MainForm.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
+#include "game/demo/ReplayStore.h"
 #include "game/draw/AssetReadAhead.h"
 #include "game/draw/DrawScreens.h"
 #include "game/draw/LoadAssets.h"
+#include "game/draw/ScreenTexts.h"
 #include "game/rules/Controls.h"
 #include "game/rules/ControlsScreen.h"
 #include "game/rules/ControlsStrip.h"
@@ -21,8 +26,11 @@
 #include "game/shell/KeyBindings.h"
 #include "game/shell/Screens.h"
 #include "game/shell/WindowSize.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Errors.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ProcessInfo.h"
+#include "platform/sdl/Application.h"
 #include "platform/sdl/Display.h"
 #include "renderkit/GLContext.h"
 #include "world/FaceIndex.h"
@@ -32,6 +40,10 @@ namespace {
 
 // The font the intro lines are measured with (the form's, as designed).
 constexpr int FontPixelHeight = 27;
+// A watched replay catches up at most this much real time in one tick (a stall, a
+// window being moved).
+constexpr double MaxWatchTickMs = 250;
+constexpr uint32_t WatchIdleSleepMs = 5;
 
 } // namespace
 
@@ -135,6 +147,8 @@ void TMainForm::ReplayStartSettings() {
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
+    // The player's own table and state go back before anything is saved.
+    if (Viewer) EndWatch();
     Shell->TrackWindow();
     if (SavesFiles()) WriteGameFiles(Game);
     Game.BaseIndex.reset();
@@ -166,6 +180,11 @@ void TMainForm::OmbrixInitialize(TObject*) {
 //   the aids' clock step and frame limit.
 void TMainForm::GLTimerTimer(TObject*, float Lag) {
     Aids.FrameBegins(*this);
+    if (Viewer) {
+        WatchTick(Lag);
+        Aids.FrameEnds(*this);
+        return;
+    }
     Shell->BeforeFrame();
     if (!Probe || Probe->FrameBegins(Lag)) {
         struct TProbeFrameEnd {
@@ -196,6 +215,7 @@ void TMainForm::RunFrame(float Lag) {
     // Only the intro can draw without the play's assets; a screen changed before they
     // were loaded (it takes a fade of many frames) gets them first.
     if (FPlayAssetsPending && Game.GameScreen != gsIntro) LoadPlayAssets();
+    if (int(Game.GameScreen) != FChoiceScreen) RefreshReplayChoice();
     PollInput();
     Ombrix->ClearScreen();
     ResetModelView();
@@ -327,6 +347,12 @@ void TMainForm::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (Shell->KeyDown(Key, Shift)) return;
     // So is the mute key.
     if (Sound && Sound->KeyDown(Key)) return;
+    // A replay being watched takes every key; the table's choice of one takes its own.
+    if (Viewer) {
+        WatchKeyDown(Key);
+        return;
+    }
+    if (ReplayChoiceKeyDown(Key)) return;
     InputEvent(KeyDownEvent(Key, Shift));
 }
 
@@ -363,6 +389,7 @@ void TMainForm::SuspendPlay() {
 }
 
 void TMainForm::InputEvent(const TInputEvent& Event) {
+    if (Viewer) return; // the pointer and the buttons are the recording's while it plays
     if (!Probe || Probe->InputEvent(Event)) ApplyInput(Event);
 }
 
@@ -420,4 +447,257 @@ void TMainForm::ChangeDisplayMode(int Width, int Height) {
 
 void TMainForm::CloseMainForm() {
     Close();
+}
+
+// ---- Watching a kept game ----
+
+void TMainForm::RefreshReplayChoice() {
+    FChoiceScreen = int(Game.GameScreen);
+    const int32_t row = Game.Replays.Row;
+    Game.Replays = TGameState::TReplayChoice();
+    if (!Games || Game.Classic || Game.SaveDir.empty()) return;
+    const TReplayStore store(Game.SaveDir);
+    const TReplayLinks links = store.Links(Game.HighScores);
+    for (int i = 0; i < HighScoreCount; ++i)
+        Game.Replays.RowHasReplay[i] = !links[size_t(i)].empty();
+    if (row >= 0 && row < HighScoreCount && Game.Replays.RowHasReplay[row]) Game.Replays.Row = row;
+    Game.Replays.LastGame = !store.LatestReplay().empty();
+}
+
+bool TMainForm::ReplayChoiceKeyDown(uint16_t Key) {
+    if (!Games || Game.Classic || Game.SettingsOpen || Game.FadeOut) return false;
+    TGameState::TReplayChoice& choice = Game.Replays;
+    if (Game.GameScreen == gsMenu && Key == 'R' && choice.LastGame) {
+        WatchReplay(TReplayStore(Game.SaveDir).LatestReplay());
+        return true;
+    }
+    if (Game.GameScreen != gsStats || Game.EditIndex >= 0) return false;
+    if (Key == VK_UP || Key == VK_DOWN) {
+        const int step = Key == VK_UP ? -1 : 1;
+        int row = choice.Row < 0 ? (step > 0 ? -1 : HighScoreCount) : choice.Row;
+        for (row += step; row >= 0 && row < HighScoreCount; row += step)
+            if (choice.RowHasReplay[row]) {
+                choice.Row = row;
+                break;
+            }
+        return true;
+    }
+    if (Key == VK_RETURN && choice.Row >= 0) {
+        WatchReplay(TReplayStore(Game.SaveDir).ReplayOfRow(Game.HighScores, choice.Row));
+        return true;
+    }
+    return false;
+}
+
+bool TMainForm::WatchReplay(const std::string& Path) {
+    TDemo demo;
+    try {
+        if (Path.empty()) throw EFileError("the replay is no longer there");
+        demo = LoadDemo(Path);
+        if (!demo.Start.AtGame)
+            throw EFileError(Path + ": a recording of a whole run, not of a game");
+    } catch (const EFileError& e) {
+        ShowMessage(e.what());
+        RefreshReplayChoice();
+        return false;
+    }
+    FPutAside.Play = PlayStateOf(Game);
+    std::copy(std::begin(Game.HighScores), std::end(Game.HighScores),
+              std::begin(FPutAside.HighScores));
+    FPutAside.EditIndex = Game.EditIndex;
+    FPutAside.InvMouse = Game.InvMouse;
+    FPutAside.AppliedResolution = Game.AppliedResolution;
+    Viewer = std::make_unique<TReplayViewer>(
+        std::move(demo), Path, Game, [this](const TInputEvent& Event) { ApplyInput(Event); });
+    FWatchIdleMs = 0;
+    FWatchReported = false;
+    FWatchStarted = false;
+    FWatchPad = TPadMenuKeys();
+    FWatchShoulders[0] = FWatchShoulders[1] = true; // a press begins after the choice
+    // The application's pacer reads the tick counter, which is the recording's now and
+    // stands still between its frames: the viewer paces by real time instead.
+    if (TApplication* app = Application()) {
+        FPacerWasEnabled = app->Pacer.Enabled;
+        app->Pacer.Enabled = false;
+    }
+    return true;
+}
+
+void TMainForm::EndWatch() {
+    Viewer.reset();
+    if (Games) Games->TakeClockBack();
+    if (Sound && FWatchSoundPaused) Sound->SetPaused(false);
+    FWatchSoundPaused = false;
+    if (TApplication* app = Application()) {
+        app->Pacer.Enabled = FPacerWasEnabled;
+        app->Pacer.Reset(); // the counter jumped back to the live one
+    }
+    ApplyPlayState(FPutAside.Play, Game);
+    std::copy(std::begin(FPutAside.HighScores), std::end(FPutAside.HighScores),
+              std::begin(Game.HighScores));
+    Game.EditIndex = FPutAside.EditIndex;
+    Game.InvMouse = FPutAside.InvMouse;
+    Game.AppliedResolution = FPutAside.AppliedResolution;
+    // Back on the table out of black.
+    Game.FadeOut = false;
+    Game.FadeIn = true;
+    Game.FadeAlpha = 1;
+    Game.Events.clear();
+    RefreshReplayChoice();
+}
+
+void TMainForm::WatchTick(float) {
+    if (!Ombrix->Initialized()) return;
+    // The tick counter is the recording's while it plays, and moves only with its frames:
+    // the viewer's pace is real time.
+    const TSteadyClock::time_point now = TSteadyClock::now();
+    const float lag = FWatchStarted
+                          ? float(std::min<double>(
+                                std::chrono::duration<double, std::milli>(now - FWatchLast).count(),
+                                MaxWatchTickMs))
+                          : 0.0f;
+    FWatchStarted = true;
+    FWatchLast = now;
+    FWatchIdleMs += lag;
+    DXInput->Update();
+    WatchPadKeys();
+    if (!Viewer) return; // the pad left it
+    const int ran =
+        Viewer->Tick(lag, [this](float FrameLag, bool Draw) { WatchFrame(FrameLag, Draw, true); });
+    // A paused replay is silent, as a paused game would be.
+    if (Sound && Viewer->Paused() != FWatchSoundPaused) {
+        FWatchSoundPaused = Viewer->Paused();
+        Sound->SetPaused(FWatchSoundPaused);
+    }
+    if (ran == 0) {
+        WatchStill();
+        SleepMilliseconds(WatchIdleSleepMs); // nothing new to show: spare the processor
+    }
+    if (Viewer->AtEnd() && !FWatchReported) {
+        // As --play does: a replay that left its recording says where.
+        FWatchReported = true;
+        for (const std::string& line : Viewer->Departures())
+            std::fprintf(stderr, "kelvaro: %s: %s\n", Viewer->FileName().c_str(), line.c_str());
+    }
+}
+
+// One recorded frame, as the game ran it: the recorded input, the fade, the play, the
+// drawing (unless only passed through), and its sound (unless sought over).
+void TMainForm::WatchFrame(float Lag, bool Draw, bool Hear) {
+    float lag = Lag;
+    if (!Viewer->BeginFrame(lag)) return;
+    struct TEnd {
+        TReplayViewer& Viewer;
+        ~TEnd() { Viewer.EndFrame(); }
+    } end{*Viewer};
+    DXInput->Update();
+    Viewer->AfterPoll(*DXInput);
+    TurnByPointer(Game, DXInput->LookX, DXInput->LookY);
+    if (Draw) {
+        Ombrix->ClearScreen();
+        ResetModelView();
+    }
+    FadeStep(Game, *this);
+    const TScreenDescriptor& screen = ScreenDescriptor(Game.GameScreen);
+    if (screen.Simulates) ::GameLoop(Game, DXInput->States, lag);
+    if (Draw) {
+        screen.Draw(*this, lag);
+        const bool view = Ombrix->Initialized();
+        DrawOverlay(view);
+        if (view) DrawWatchOverlay();
+    }
+    if (Hear && Sound) Sound->Frame(lag);
+    Game.Events.clear();
+    if (Draw) {
+        CaptureFrame(Ombrix->Initialized());
+        Shell->BeforeSwap();
+        Ombrix->SwapScreen();
+    }
+}
+
+// Paused: the picture as it stands, with the overlay.
+void TMainForm::WatchStill() {
+    Ombrix->ClearScreen();
+    ResetModelView();
+    ScreenDescriptor(Game.GameScreen).Draw(*this, 0);
+    const bool view = Ombrix->Initialized();
+    DrawOverlay(view);
+    if (view) DrawWatchOverlay();
+    CaptureFrame(view);
+    Shell->BeforeSwap();
+    Ombrix->SwapScreen();
+}
+
+void TMainForm::DrawWatchOverlay() {
+    const TReplayViewer& v = *Viewer;
+    TReplayOverlay overlay;
+    overlay.Status =
+        ReplayStatusText(v.ElapsedMs(), v.LengthMs(), v.Speed(), v.Paused(), Game.Score);
+    overlay.Keys = ReplayKeysText();
+    overlay.Alpha = v.Paused() ? 1.0f : ReplayOverlayAlpha(FWatchIdleMs);
+    DrawReplayOverlay(overlay, Assets);
+}
+
+void TMainForm::WatchKeyDown(uint16_t Key) {
+    FWatchIdleMs = 0;
+    const auto seek = [this](int64_t Ms) {
+        Viewer->Seek(Ms, [this](float Lag, bool Draw) { WatchFrame(Lag, Draw, false); });
+    };
+    switch (Key) {
+    case VK_ESCAPE:
+        EndWatch();
+        break;
+    case VK_SPACE:
+    case VK_RETURN:
+        Viewer->TogglePause();
+        break;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        Viewer->ChangeSpeed(-1);
+        break;
+    case VK_OEM_PLUS:
+    case VK_ADD:
+        Viewer->ChangeSpeed(+1);
+        break;
+    case VK_LEFT:
+        seek(-int64_t(ReplaySeekMs));
+        break;
+    case VK_RIGHT:
+        seek(int64_t(ReplaySeekMs));
+        break;
+    case VK_OEM_PERIOD:
+        Viewer->Step();
+        break;
+    default:
+        break;
+    }
+}
+
+// The pad while a replay plays: A (and Start) pause, B (and Back) leave, left and right
+// seek, the shoulders (and up and down) change the speed.
+void TMainForm::WatchPadKeys() {
+    TPadMenuInput pad;
+    pad.Start = DXInput->PadStart;
+    pad.Back = DXInput->PadBack;
+    pad.A = DXInput->PadA;
+    pad.B = DXInput->PadB;
+    pad.Up = DXInput->PadUp;
+    pad.Down = DXInput->PadDown;
+    pad.Left = DXInput->PadLeft;
+    pad.Right = DXInput->PadRight;
+    // The shoulders step the speed, once a press.
+    const bool left = DXInput->PadLeftShoulder, right = DXInput->PadRightShoulder;
+    if (left && !FWatchShoulders[0]) WatchKeyDown(VK_OEM_MINUS);
+    if (right && !FWatchShoulders[1]) WatchKeyDown(VK_OEM_PLUS);
+    FWatchShoulders[0] = left;
+    FWatchShoulders[1] = right;
+    for (const uint16_t key : FWatchPad.Pressed(pad, GetTickCount())) {
+        if (!Viewer) return;
+        if (key == VK_UP)
+            WatchKeyDown(VK_OEM_PLUS);
+        else if (key == VK_DOWN)
+            WatchKeyDown(VK_OEM_MINUS);
+        else if (key != VK_TAB)
+            WatchKeyDown(key);
+    }
 }

@@ -7,17 +7,22 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/GLTimer.h"
 #include "engine/Ombrix.h"
 #include "game/demo/DemoHost.h"
+#include "game/demo/DemoTiming.h"
 #include "game/demo/FrameProbe.h"
+#include "game/demo/GameRecorder.h"
+#include "game/demo/ReplayViewer.h"
 #include "game/draw/DrawOptions.h"
 #include "game/draw/GameAssets.h"
 #include "game/draw/PlayOverlay.h"
 #include "game/rules/GameState.h"
 #include "game/shell/DesktopShell.h"
 #include "game/shell/FrameAids.h"
+#include "game/shell/PadControls.h"
 #include "game/shell/SoundShell.h"
 #include "platform/sdl/Forms.h"
 #include "platform/sdl/Input.h"
@@ -99,6 +104,16 @@ public:
     // limit around each frame (none in normal play).
     TFrameAids Aids;
 
+    // The recorder of the games played, in normal play (null in demos and tests): the
+    // table's and the menu's replays are offered only with it, and not in the classic
+    // game.
+    TGameRecorder* Games = nullptr;
+    // Shows the game kept in Path in place of the screen (its state put aside until
+    // Escape): false, with a message naming the file, when it cannot be played.
+    bool WatchReplay(const std::string& Path);
+    bool Watching() const { return Viewer != nullptr; }
+    const TReplayViewer* ReplayViewer() const { return Viewer.get(); }
+
     // TGameHost.
     void ChangeDisplayMode(int Width, int Height) override;
     void CloseMainForm() override;
@@ -129,4 +144,37 @@ private:
     // The bindings the input component holds now.
     TBindings FAppliedBindings = DefaultBindings();
     bool FAppliedWaiting = false;
+
+    // Watching a replay: each tick runs the frames due (WatchFrame), or draws the
+    // picture as it stands while paused (WatchStill); the keys are the viewer's.
+    void WatchTick(float Lag);
+    void WatchFrame(float Lag, bool Draw, bool Hear);
+    void WatchStill();
+    void DrawWatchOverlay();
+    void WatchKeyDown(uint16_t Key);
+    void WatchPadKeys();
+    void EndWatch();
+    // The table's and the menu's choice of a replay (Game.Replays): read again when a
+    // screen shows; its keys before the screen's own.
+    void RefreshReplayChoice();
+    bool ReplayChoiceKeyDown(uint16_t Key);
+
+    std::unique_ptr<TReplayViewer> Viewer;
+    // What the watched game put aside, given back at its end.
+    struct TPutAside {
+        TDemoPlayState Play;
+        THighScore HighScores[HighScoreCount];
+        int32_t EditIndex = -1;
+        bool InvMouse = false;
+        int32_t AppliedResolution = 0;
+    } FPutAside;
+    float FWatchIdleMs = 0; // since the viewer last pressed anything
+    bool FWatchReported = false;
+    bool FWatchStarted = false;
+    bool FWatchSoundPaused = false;
+    bool FPacerWasEnabled = true;
+    TSteadyClock::time_point FWatchLast;
+    TPadMenuKeys FWatchPad;
+    bool FWatchShoulders[2] = {}; // left, right: held at the last tick
+    int FChoiceScreen = -1;       // the screen Game.Replays was read for
 };

@@ -38,6 +38,13 @@ void TSoundShell::Frame(float Lag) {
     FSounds->Frame(FGame, Lag);
 }
 
+void TSoundShell::SetPaused(bool Paused) {
+    if (Paused)
+        FSounds->Pause();
+    else
+        FSounds->Resume();
+}
+
 bool TSoundShell::KeyDown(uint16_t Key) {
     const bool typingName = FGame.GameScreen == gsStats && FGame.EditIndex >= 0;
     if (!KeyDoes(FGame.Bindings, gaMute, Key) || typingName || FGame.ControlsWaiting) return false;

@@ -23,6 +23,8 @@ public:
     // The form's key-down event sees this before the game: M mutes and unmutes, except
     // while a name is being typed (where M is a letter). True when the key was taken.
     bool KeyDown(uint16_t Key);
+    // Everything stops where it is while Paused (a paused replay), and goes on after.
+    void SetPaused(bool Paused);
 
 private:
     const TGameState& FGame;

@@ -12,10 +12,12 @@
 #include <string>
 
 #include "game/demo/DemoSession.h"
+#include "game/demo/GameRecorder.h"
 #include "game/draw/AssetReadAhead.h"
 #include "game/rules/HighScores.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/DataPaths.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/MainForm.h"
 #include "game/shell/ScriptedInput.h"
 #include "platform/core/Clock.h"
@@ -66,12 +68,13 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
     if (Options.ClockStep > 0) fakeClock = [&fakeNow] { return fakeNow; };
     // A demo session takes the clock and the seeds over; it hands a recording these.
     std::unique_ptr<TDemoSession> demo;
+    // In play every game is recorded and kept as a replay when it ends.
+    std::unique_ptr<TGameRecorder> games;
     if (Options.Demo) {
         demo = std::make_unique<TDemoSession>(Options.DemoMode, Options.DemoFile, fakeClock, seeds,
                                               ProgramStart);
     } else {
-        if (fakeClock) SetTickCountSource(fakeClock);
-        if (seeds) SetRandomizeSource(seeds);
+        games = std::make_unique<TGameRecorder>(ProgramVersion(), fakeClock, seeds, KeepGameReplay);
     }
 
     // SDL starts before any worker thread: it may fork a helper (D-Bus's autolaunch), and
@@ -81,17 +84,25 @@ int RunGame(const TOptions& Options, TSteadyClock::time_point ProgramStart) {
     auto readAhead = std::make_unique<TAssetReadAhead>(GamePaths().DataDir);
     if (Options.ClockStep > 0)
         application.Pacer.Enabled = false; // pacing by a clock that stands still would hang
-    TMainForm mainForm(nullptr, demo ? demo->Probe() : nullptr);
+    TFrameProbe* probe = games.get();
+    if (demo) probe = demo->Probe();
+    TMainForm mainForm(nullptr, probe);
     mainForm.DrawOptions = Options.Drawing;
     mainForm.ReadAhead = std::move(readAhead);
     mainForm.Shell->ApplyViewOption(Options.View);
     const bool timedemo = Options.Demo && Options.DemoMode == TDemoMode::Timedemo;
     if (Options.Sound && !timedemo) mainForm.StartSound();
     if (demo) demo->Attach(mainForm, application);
+    if (games) {
+        games->Attach(mainForm);
+        mainForm.Games = games.get(); // the table's and the menu's replays
+    }
     std::multimap<long, std::string> pendingCaptures = Options.Captures;
     SetFrameAids(mainForm, Options, script.get(), fakeNow, pendingCaptures);
 
     application.Run();
+    // A game the window's closing or a stop signal cut short is kept as it stands.
+    if (games) games->Finish();
     if (!Options.DumpScores.empty())
         WriteOutputFile(Options.DumpScores, HighScoresToBytes(mainForm.Game.HighScores));
     int status = demo ? demo->Finish(mainForm) : 0;

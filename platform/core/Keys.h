@@ -26,6 +26,11 @@ enum : uint16_t {
     VK_F3 = 114,
     VK_F11 = 122,
     VK_F12 = 123,
+    VK_ADD = 107,      // keypad +
+    VK_SUBTRACT = 109, // keypad -
+    VK_OEM_PLUS = 187, // "+" (or "=" where "+" is its shifted character)
+    VK_OEM_MINUS = 189,
+    VK_OEM_PERIOD = 190,
     VK_OEM_3 = 192, // the key right of L: "Ö" on a Finnish layout
     VK_OEM_7 = 222, // the key right of that: "Ä" on a Finnish layout
 };

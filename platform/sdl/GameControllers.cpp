@@ -120,6 +120,8 @@ void ReadMenuButtons(SDL_GameController* pad, TPadExtras& extras) {
     extras.A = held(SDL_CONTROLLER_BUTTON_A);
     extras.B = held(SDL_CONTROLLER_BUTTON_B);
     extras.Y = held(SDL_CONTROLLER_BUTTON_Y);
+    extras.LeftShoulder = held(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    extras.RightShoulder = held(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     const float x = axis(SDL_CONTROLLER_AXIS_LEFTX), y = axis(SDL_CONTROLLER_AXIS_LEFTY);
     extras.Up = held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -MenuStickThreshold;
     extras.Down = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= MenuStickThreshold;

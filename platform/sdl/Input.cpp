@@ -51,6 +51,7 @@ void TDXInput::Update() {
     PadA = PadB = PadY = false;
     PadUp = PadDown = PadLeft = PadRight = false;
     PadConnected = JoystickEnabled && GameControllerPresent();
+    PadLeftShoulder = PadRightShoulder = false;
     // Another program in front: its keys and its player's pad are not ours.
     if (!Application() || !Application()->Active()) {
         FReadBefore = false;
@@ -87,4 +88,6 @@ void TDXInput::Update() {
     PadDown = extras.Down;
     PadLeft = extras.Left;
     PadRight = extras.Right;
+    PadLeftShoulder = extras.LeftShoulder;
+    PadRightShoulder = extras.RightShoulder;
 }

@@ -48,6 +48,8 @@ public:
     // A game pad or joystick is plugged in (read even while another program is in front,
     // so that a pad going away then is still seen).
     bool PadConnected = false;
+    // Its shoulder buttons (a replay's speed).
+    bool PadLeftShoulder = false, PadRightShoulder = false;
 
     // Tests: hold or release a key as if pressed, without a window system.
     static void SetKeyHeld(uint16_t key, bool held);

@@ -35,6 +35,13 @@ constexpr TKeyCode NamedKeys[] = {
     {SDLK_INSERT, VK_INSERT},
     {SDLK_DELETE, VK_DELETE},
     {SDLK_PAUSE, VK_PAUSE},
+    {SDLK_KP_PLUS, VK_ADD},
+    {SDLK_KP_MINUS, VK_SUBTRACT},
+    // By the character: the Finnish layout has "+" where the US one has "-".
+    {SDLK_PLUS, VK_OEM_PLUS},
+    {SDLK_EQUALS, VK_OEM_PLUS},
+    {SDLK_MINUS, VK_OEM_MINUS},
+    {SDLK_PERIOD, VK_OEM_PERIOD},
 };
 
 // The Finnish layout's Ö and Ä keys (SDL names a key by the character it types).

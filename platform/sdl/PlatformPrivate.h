@@ -30,6 +30,7 @@ struct TPadExtras {
     bool Start = false, Back = false;
     bool A = false, B = false, Y = false;
     bool Up = false, Down = false, Left = false, Right = false;
+    bool LeftShoulder = false, RightShoulder = false;
 };
 // The first pad or joystick's stick, d-pad and buttons, added to states.
 void ReadFirstController(int range, int deadZone, std::bitset<isStateCount>& states,

@@ -290,10 +290,10 @@ struct THeaderFault {
 
 const THeaderFault HeaderFaults[] = {
     {"OtherFile", [](std::vector<uint8_t>& B) { B[0] = 'X'; }, "not a Kelvaro demo"},
-    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 3); },
-     "demo version 3; this program plays versions 1 to 2"},
+    {"NewerVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 4); },
+     "demo version 4; this program plays versions 1 to 3"},
     {"NoVersion", [](std::vector<uint8_t>& B) { PutU32(B, VersionAt, 0); },
-     "demo version 0; this program plays versions 1 to 2"},
+     "demo version 0; this program plays versions 1 to 3"},
     {"UnknownFlag", [](std::vector<uint8_t>& B) { B[FlagsAt] |= 0x80; },
      "bad header: unknown flags"},
     {"Resolution", [](std::vector<uint8_t>& B) { PutU32(B, ResolutionAt, 9); },

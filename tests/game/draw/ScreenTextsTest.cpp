@@ -168,4 +168,30 @@ TEST(SettingsHintText, OnlyWhileThePanelIsClosedOutsideTheClassicGame) {
     EXPECT_EQ(SettingsHintText(game), "");
 }
 
+// The table's and the menu's replay hints show only with a replay to watch, not while a
+// name is typed, and never in the classic game; the overlay tells time, speed and score.
+TEST(ReplayTexts, HintsFollowTheChoiceAndClassicTurnsThemOff) {
+    TGameState game;
+    game.GameScreen = gsStats;
+    EXPECT_EQ(ReplayChoiceHintText(game), "");
+    EXPECT_EQ(LastGameHintText(game), "");
+    game.Replays.RowHasReplay[4] = true;
+    game.Replays.LastGame = true;
+    EXPECT_EQ(ReplayChoiceHintText(game), "Yl\xF6s/Alas: valitse, Enter: katso uusinta");
+    EXPECT_EQ(LastGameHintText(game), "R: Katso viimeisin peli");
+    game.EditIndex = 2;
+    EXPECT_EQ(ReplayChoiceHintText(game), "") << "the name entry's hint has the place";
+    game.EditIndex = -1;
+    game.Classic = true;
+    EXPECT_EQ(ReplayChoiceHintText(game), "");
+    EXPECT_EQ(LastGameHintText(game), "");
+
+    EXPECT_EQ(ReplayStatusText(65400, 121000, 0.25f, false, 1200),
+              "Uusinta  1:05 / 2:01  0.25x  Score: 1200");
+    EXPECT_EQ(ReplayStatusText(0, 121000, 4, true, 0), "Uusinta  0:00 / 2:01  4x  Score: 0  Tauko");
+    EXPECT_EQ(ReplayOverlayAlpha(0), 1.0f);
+    EXPECT_EQ(ReplayOverlayAlpha(3500), 0.5f);
+    EXPECT_EQ(ReplayOverlayAlpha(60000), 0.0f);
+}
+
 } // namespace
